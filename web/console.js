@@ -11,6 +11,8 @@ import programs from 'programs';
 import { Exit, run } from './wasi.js';
 
 const NAME = 'uebungs-konsole';
+// Keys that leave the console to the page: Tab moves on and Escape closes its dialogs.
+const pageKeys = /^(Tab|Escape)$/;
 const text = {
   field: 'Eingabe',
   end: 'Eingabe beenden (Strg+D)',
@@ -41,7 +43,8 @@ style.replaceSync(`
   color: initial !important; letter-spacing: normal !important; text-transform: none !important; font-size: medium; }
 :host([hidden]) { display: none !important; }
 .region { all: initial; display: block; position: relative; font-size: inherit; font-family: system-ui, sans-serif; }
-.leaving { height: 0; overflow: hidden; }
+/* Clipped, not hidden: Firefox builds an element anew that becomes a scroll container. */
+.leaving { height: 0; overflow: clip; }
 .spoken { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); white-space: pre; }
 [hidden] { display: none !important; }
 .screen { padding: 0.4em 0.6em; font: 1em/1.4 ui-monospace, monospace; color: #e8e8e8; background: #111; border-radius: 4px; cursor: text; }
@@ -116,6 +119,7 @@ class Console extends HTMLElement {
   #prompt = text.field;
   #runs = 0;
   #focusWanted = false;
+  #closing = false;
   #landed = -Infinity;
 
   constructor() {
@@ -136,16 +140,19 @@ class Console extends HTMLElement {
     this.#region.append(this.#screen, this.#controls, this.#again, this.#spoken);
     shadow.append(this.#region);
     // Keys typed here are the program's, not the page's: its shortcuts, which skip a
-    // focused field of their own document only, would take them too. Tab moves on and
-    // Escape closes the page's dialogs, as anywhere.
+    // focused field of their own document only, would take them too.
     for (const type of ['keydown', 'keypress', 'keyup']) {
-      shadow.addEventListener(type, (event) => /^(Tab|Escape)$/.test(event.key) || event.stopPropagation());
+      shadow.addEventListener(type, (event) => pageKeys.test(event.key) || event.stopPropagation());
     }
 
     // A tap or click anywhere on the screen types into the field, unless it selects text.
     this.#screen.addEventListener('click', () => {
       if (!this.#line.hidden && document.getSelection().isCollapsed) this.#field.focus();
     });
+    // Between a run's end and the focus leaving the field, it takes nothing.
+    for (const type of ['keydown', 'beforeinput', 'paste']) {
+      this.#field.addEventListener(type, (event) => this.#closing && !pageKeys.test(event.key) && (event.preventDefault(), event.stopImmediatePropagation()));
+    }
     this.#field.addEventListener('input', (event) => event.isComposing || this.#take());
     this.#field.addEventListener('compositionend', () => this.#take());
     // Enter and a paste go in at once: the field's own editing takes seconds over a
@@ -213,7 +220,7 @@ class Console extends HTMLElement {
     this.#flush();
     this.#field.value = '';
     this.#waiting?.reject(new Exit(130));
-    [this.#queue, this.#waiting, this.#interrupted, this.#said, this.#prompt] = [[], null, false, '', text.field];
+    [this.#queue, this.#waiting, this.#interrupted, this.#said, this.#prompt, this.#closing] = [[], null, false, '', text.field, false];
     this.#field.ariaLabel = text.field;
     this.#spoken.replaceChildren();
   }
@@ -265,8 +272,14 @@ class Console extends HTMLElement {
     this.#again.hidden = false;
     if (landing) {
       this.#again.ariaLabel = this.#lines(this.#said, this.#interrupted ? text.interrupted : '', ending, text.again);
-      this.#landed = performance.now();
-      this.#whenLoaded(() => this.#again.focus());
+      this.#closing = true;
+      this.#whenLoaded(() => this.#afterFrame(() => {
+        // Unless the student has gone elsewhere meanwhile.
+        const here = this.shadowRoot.activeElement !== null || document.activeElement === document.body;
+        if (mine !== this.#runs || !here) return;
+        this.#landed = performance.now();
+        this.#again.focus();
+      }));
     }
     [this.#focusWanted, this.#said] = [false, ''];
     this.#spoken.replaceChildren();
@@ -281,29 +294,35 @@ class Console extends HTMLElement {
   }
 
   // An ended program takes no more typing; the focus stays in the console. Where it has
-  // landed on the button to run it again, the buttons of the run leave the screen at
+  // landed on the button to run it again, the field and its buttons leave the screen at
   // once but the accessibility tree only a moment later: a screen reader still holding
-  // one as its focus would take the button for a focus it had already presented. The
-  // field leaves both at once: Firefox never tells that it lost the focus, and a screen
-  // reader that sees a late event of it takes the focus back to it.
+  // the field as its focus would take the button for a focus it had already presented.
   #show(running, landing = false) {
-    const leaving = !running && this.shadowRoot.activeElement === this.#field;
-    this.#field.disabled = !running;
-    if (leaving) this.#screen.focus();
-    this.#field.hidden = !running;
     for (const part of [this.#line, this.#controls]) {
       part.classList.toggle('leaving', landing);
       if (!landing) part.hidden = !running;
     }
     const mine = this.#runs;
-    if (landing) setTimeout(() => mine === this.#runs && this.#show(false), 1000);
-    if (!running) this.#field.value = '';
+    // Firefox tells a field disabled or emptied as if its caret moved, so the field on
+    // its way out stays as it is until it has left.
+    if (landing) return setTimeout(() => mine === this.#runs && this.#show(false), 1000);
+    const leaving = !running && this.shadowRoot.activeElement === this.#field;
+    this.#field.disabled = !running;
+    if (leaving) this.#screen.focus();
+    if (!running && this.#field.value) this.#field.value = '';
   }
 
   // A screen reader says nothing of a focus given while the page loads.
   #whenLoaded(act) {
     if (document.readyState === 'complete') act();
     else addEventListener('load', act, { once: true });
+  }
+
+  // Once the frame that shows the line just handed over is out: Firefox tells a screen
+  // reader of the field's change with it, and never that the field lost the focus, so a
+  // change told after the focus left would take the screen reader back to the field.
+  #afterFrame(act) {
+    requestAnimationFrame(() => requestAnimationFrame(act));
   }
 
   // Output and echo go through here: whole lines into the log, each a block of its own

@@ -469,6 +469,8 @@ async function embedded(engine) {
       await audit(session, `${engine.name}, ${where}, before a run`);
       await session.click(host, '.screen');
       await play(session, { ...cases[0], host }, `${engine.name}, ${where}, audited`);
+      // The ended run's field, clipped to nothing on the screen, is audited once it is gone.
+      await waitFor(session, (at) => document.querySelector(at).shadowRoot.querySelector('.line').hidden, host);
       await audit(session, `${engine.name}, ${where}, after a run`);
       if (host === HOST) await audit(session, `${engine.name}, ${where}`, true);
     }
