@@ -577,8 +577,12 @@ async function embedded(engine) {
     expect(`${label}: keys the page heard, its own button focused`, (await session.evaluate(() => gehoert.splice(0))).sort(), heardKeys('n'));
     await session.click('#eins', '.screen');
     const asked = golden('countdown-ask/tests/weekday-is-added', 'out').split(/(?<=\n)/);
+    // A page that moves the focus as it hears of the run's end keeps it where it put it.
+    await session.evaluate(() => document.addEventListener('beendet', () => document.getElementById('seite').focus(), { once: true }));
     await session.type('\n10\n');
     expect(`${label}: the console typed into again`, await showing(session, 1000, '#eins'), `${asked[0]}3\n${asked[1]}10\n${asked[2]}Programm beendet mit Status 0.\n`);
+    const settledFocus = () => document.querySelector('#eins').shadowRoot.querySelector('.line').hidden && (document.activeElement.id || document.activeElement.localName);
+    expect(`${label}: the focus where the page put it as the run ended`, await waitFor(session, settledFocus), 'seite');
     if (session.tab) {
       await session.click('#zwei', '.again');
       await showing(session, 1, '#zwei');
