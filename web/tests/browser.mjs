@@ -840,6 +840,8 @@ async function notebook(engine) {
         const before = saved();
         await session.open(`${server.origin}${path}`);
         await showing(session, 1);
+        // Opened, the notebook gives its active cell the focus, also after a click that came first.
+        await waitFor(session, () => document.activeElement?.matches('.jp-Notebook-cell.jp-mod-active'));
         await session.evaluate((host) => (globalThis.ersteKonsole = document.querySelector(host)), HOST);
         await session.click(HOST, '.screen');
         await play(session, notebookCase, label);
