@@ -840,8 +840,10 @@ async function notebook(engine) {
         const before = saved();
         await session.open(`${server.origin}${path}`);
         await showing(session, 1);
-        // Opened, the notebook gives its active cell the focus, also after a click that came first.
-        await waitFor(session, () => document.activeElement?.matches('.jp-Notebook-cell.jp-mod-active'));
+        // Opened, the notebook gives its active cell, the heading, the focus once it has
+        // rendered it, also after a click that came first; WebKit's Notebook 7 gives none.
+        await waitFor(session, () => document.querySelector('.jp-Notebook-cell.jp-mod-active h1'));
+        await session.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
         await session.evaluate((host) => (globalThis.ersteKonsole = document.querySelector(host)), HOST);
         await session.click(HOST, '.screen');
         await play(session, notebookCase, label);
