@@ -16,6 +16,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/zig.cmake)
 # C++ library has no exceptions, and nothing here throws any.
 set(CMAKE_C_FLAGS_INIT -Wno-unused-command-line-argument)
 set(CMAKE_CXX_FLAGS_INIT "-Wno-unused-command-line-argument -fno-exceptions")
+# Zig's stack of 16 MiB would be nearly all of a program's memory, which a page with many
+# consoles gives each anew; the programs need a few KiB. It lies below the data, so that
+# a deeper one traps rather than overwriting them.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,-z,stack-size=65536)
 # LLVM's strip reads WebAssembly; the packages are stripped with it, as is the web console.
 set(CMAKE_STRIP llvm-strip-14)
 find_program(NODE node)
