@@ -842,7 +842,7 @@ async function notebook(engine) {
         await showing(session, 1);
         // Opened, the notebook gives its active cell, the heading, the focus once it has
         // rendered it, also after a click that came first; WebKit's Notebook 7 gives none.
-        await waitFor(session, () => document.querySelector('.jp-Notebook-cell.jp-mod-active h1'));
+        await waitFor(session, () => document.querySelector('.jp-Notebook-cell.jp-mod-active h1') !== null);
         await session.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
         await session.evaluate((host) => (globalThis.ersteKonsole = document.querySelector(host)), HOST);
         await session.click(HOST, '.screen');
