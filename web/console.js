@@ -11,6 +11,10 @@ import programs from 'programs';
 import { Exit, run } from './wasi.js';
 
 const NAME = 'uebungs-konsole';
+// A line longer than this is laid out in parts, each only where the screen shows it, and
+// is not kept in the field: there, in one piece, a million characters take WebKit most
+// of a second to lay out and as long to paint.
+const LONG = 2048;
 // Keys that leave the console to the page: Tab moves on and Escape closes its dialogs.
 const pageKeys = /^(Tab|Escape)$/;
 const text = {
@@ -53,7 +57,9 @@ style.replaceSync(`
 [role=log] div, .partial { white-space: pre-wrap; overflow-wrap: anywhere; }
 .run + .run { margin-top: 0.6em; padding-top: 0.6em; border-top: 1px solid #555; }
 .status { color: #b8b8b8; }
-.line { display: flex; align-items: baseline; }
+.line { display: flex; flex-wrap: wrap; align-items: baseline; }
+.partial:has(> .part) { flex-basis: 100%; }
+.part { content-visibility: auto; contain-intrinsic-block-size: auto 100lh; }
 textarea { flex: 1; min-width: 4ch; margin: 0; padding: 0; border: 0; outline: 0; resize: none; overflow: hidden;
   font: inherit; color: inherit; background: transparent; caret-color: #fff; }
 button { margin: 0.5em 0.5em 0 0; padding: 0.5em 0.9em; font: 0.9em/1.2 system-ui, sans-serif; }
@@ -99,6 +105,21 @@ const create = (tag, properties, ...children) => {
   return made;
 };
 
+// Shows `text` in `element`: a long one in parts, none cut inside a character.
+function fill(element, text) {
+  if (text.length <= LONG) {
+    element.textContent = text;
+    return element;
+  }
+  const parts = [];
+  for (let at = 0, end; at < text.length; at = end) {
+    end = at + LONG + (/[\udc00-\udfff]/.test(text[at + LONG] ?? '') ? 1 : 0);
+    parts.push(create('div', { className: 'part', textContent: text.slice(at, end) }));
+  }
+  element.replaceChildren(...parts);
+  return element;
+}
+
 class Console extends HTMLElement {
   static observedAttributes = ['programm'];
   #region = create('div', { role: 'region', className: 'region' });
@@ -112,6 +133,8 @@ class Console extends HTMLElement {
   #line = create('div', { className: 'line', hidden: true }, this.#partial, this.#field);
   #controls = create('div', { hidden: true });
   #again = this.#againButton();
+  // Typed for the line being edited, before the field: on the screen, not in the field.
+  #held = '';
   #queue = [];
   #waiting = null;
   #interrupted = false;
@@ -220,7 +243,7 @@ class Console extends HTMLElement {
     this.#flush();
     this.#field.value = '';
     this.#waiting?.reject(new Exit(130));
-    [this.#queue, this.#waiting, this.#interrupted, this.#said, this.#prompt, this.#closing] = [[], null, false, '', text.field, false];
+    [this.#held, this.#queue, this.#waiting, this.#interrupted, this.#said, this.#prompt, this.#closing] = ['', [], null, false, '', text.field, false];
     this.#field.ariaLabel = text.field;
     this.#spoken.replaceChildren();
   }
@@ -329,8 +352,8 @@ class Console extends HTMLElement {
   // so that a long one is laid out once, and the rest before the field.
   #print(more) {
     const lines = (this.#partial.textContent + more).split('\n');
-    this.#partial.textContent = lines.pop();
-    for (const line of lines) this.#output.append(create('div', { textContent: `${line}\n` }));
+    fill(this.#partial, lines.pop());
+    for (const line of lines) this.#output.append(fill(create('div'), `${line}\n`));
   }
 
   // Lines for a screen reader: each trimmed, empty ones left out.
@@ -368,7 +391,8 @@ class Console extends HTMLElement {
     const typed = `${this.#field.value}${newline}`;
     this.#field.value = '';
     this.#print(echo(typed));
-    this.#handOver(typed);
+    this.#handOver(this.#held + typed);
+    this.#held = '';
   }
 
   // Text typed at the caret, each newline an Enter: the first line joins the field's, and
@@ -381,20 +405,40 @@ class Console extends HTMLElement {
       this.#enter();
       field.value = line;
     }
+    this.#hold();
+  }
+
+  // A line too long for the field goes on the screen before it, as a terminal echoes it.
+  #hold() {
+    const field = this.#field;
+    if (field.value.length <= LONG) return;
+    const before = field.value.slice(0, field.selectionStart);
+    field.setRangeText('', 0, before.length, 'start');
+    this.#held += before;
+    this.#print(echo(before));
+  }
+
+  // The student goes back into the line held before the field: it is the field's again.
+  #release() {
+    const shown = this.#partial.textContent;
+    fill(this.#partial, shown.slice(0, shown.length - echo(this.#held).length));
+    this.#field.setRangeText(this.#held, 0, 0, 'end');
+    this.#held = '';
   }
 
   // Newlines that reached the field by its own editing.
   #take() {
     const typed = this.#field.value;
-    if (!typed.includes('\n')) return;
+    if (!typed.includes('\n')) return this.#hold();
     this.#field.value = '';
     this.#insert(typed);
   }
 
   #key(event) {
+    const field = this.#field;
+    if (this.#held && field.selectionEnd === 0 && /^(Backspace|Arrow(Left|Up)|Home)$/.test(event.key)) this.#release();
     if (!event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return;
     const letter = /^[a-z]$/i.test(event.key) ? event.key.toLowerCase() : event.code.replace(/^Key/, '').toLowerCase();
-    const field = this.#field;
     if (letter === 'd') this.#enter('');
     // Ctrl-C copies what is selected, and interrupts only where nothing is.
     else if (letter === 'c' && field.selectionStart === field.selectionEnd && document.getSelection().isCollapsed) this.#interrupt();
@@ -404,7 +448,7 @@ class Console extends HTMLElement {
 
   #interrupt() {
     this.#print(`${echo(this.#field.value)}^C\n`);
-    this.#field.value = '';
+    [this.#field.value, this.#held] = ['', ''];
     this.#interrupted = true;
     this.#waiting?.reject(new Exit(130));
   }
@@ -414,27 +458,30 @@ class Console extends HTMLElement {
     this.#deliver();
   }
 
+  // Lines typed ahead go in at once, without the program waiting, and the prompt before
+  // them is said with what follows it.
   #read(capacity) {
+    if (this.#queue.length > 0 && !this.#interrupted) return this.#next(capacity);
     return new Promise((resolve, reject) => {
       if (this.#interrupted) return reject(new Exit(130));
       this.#waiting = { resolve, reject, capacity };
-      // Lines typed ahead go in at once, and the prompt before them is said with what
-      // follows it.
-      if (this.#queue.length === 0) this.#tell();
-      this.#deliver();
+      this.#tell();
     });
   }
 
-  // Hands the waiting program queued bytes, at most as many as it asked for; null ends
-  // the input.
   #deliver() {
     if (!this.#waiting || this.#queue.length === 0) return;
     const { resolve, capacity } = this.#waiting;
     this.#waiting = null;
+    resolve(this.#next(capacity));
+  }
+
+  // Queued bytes, at most as many as the program asked for; null ends the input.
+  #next(capacity) {
     const next = this.#queue[0] ?? new Uint8Array(0);
     if (next.length > capacity) this.#queue[0] = next.subarray(capacity);
     else this.#queue.shift();
-    resolve(next.subarray(0, capacity));
+    return next.subarray(0, capacity);
   }
 }
 

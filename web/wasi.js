@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 //
 // The few WASI calls the programs make, for one run of one program in the page. Standard
-// input comes from read(capacity), a promise of at most that many bytes (none at the end of
-// input); standard output and error go to write(bytes). The page cannot block, so a read
-// suspends the program with binaryen's asyncify and resumes it once the bytes are there.
+// input comes from read(capacity): at most that many bytes (none at the end of input), or
+// a promise of them; standard output and error go to write(bytes). The page cannot block,
+// so a read that waits suspends the program with binaryen's asyncify and resumes it once
+// the bytes are there.
 
 const BADF = 8;
 const SPIPE = 70;
@@ -24,7 +25,6 @@ class Exit {
 // Runs `module` to its end; resolves to its exit status.
 export async function run(module, { read, write }) {
   let exports;
-  let pending;
   let result;
   const view = () => new DataView(exports.memory.buffer);
   const bytes = (at, length) => new Uint8Array(exports.memory.buffer, at, length);
@@ -44,19 +44,21 @@ export async function run(module, { read, write }) {
     },
     fd_read(fd, at, count, got) {
       if (fd !== 0) return BADF;
-      if (exports.asyncify_get_state() === REWINDING) {
-        exports.asyncify_stop_rewind();
-        let total = 0;
-        for (const buffer of buffers(at, count)) {
-          const part = result.subarray(total, total + buffer.length);
-          buffer.set(part);
-          total += part.length;
+      if (exports.asyncify_get_state() === REWINDING) exports.asyncify_stop_rewind();
+      else {
+        result = read(buffers(at, count).reduce((sum, buffer) => sum + buffer.length, 0));
+        if (result instanceof Promise) {
+          exports.asyncify_start_unwind(stack);
+          return 0;
         }
-        view().setUint32(got, total, true);
-        return 0;
       }
-      pending = read(buffers(at, count).reduce((sum, buffer) => sum + buffer.length, 0));
-      exports.asyncify_start_unwind(stack);
+      let total = 0;
+      for (const buffer of buffers(at, count)) {
+        const part = result.subarray(total, total + buffer.length);
+        buffer.set(part);
+        total += part.length;
+      }
+      view().setUint32(got, total, true);
       return 0;
     },
     // A terminal: no seeking, so the C library buffers standard output by lines.
@@ -87,7 +89,7 @@ export async function run(module, { read, write }) {
     exports._start();
     while (exports.asyncify_get_state() === UNWINDING) {
       exports.asyncify_stop_unwind();
-      result = await pending;
+      result = await result;
       exports.asyncify_start_rewind(stack);
       exports._start();
     }

@@ -43,6 +43,8 @@ const cases = [
   { program: 'countdown-ask', golden: 'countdown-ask/tests/clamped-above-int-range', steps: [{ after: 0, paste: '9'.repeat(1e6), keys: '\n', echo: `${'9'.repeat(1e6)}\n` }, { after: 1, keys: '0\n', echo: '0\n' }] },
   // Every key a line is edited with; Ctrl-A and Ctrl-C copy the line and leave it be.
   { program: 'countdown-ask', golden: 'countdown-ask/tests/weekday-is-added', steps: [{ after: 0, keys: '3 x←\x7f\n', echo: '3 \n' }, { after: 1, keys: '0↖1↘\x01\x03\n', echo: '10\n' }] },
+  // A line too long for the field stands before it, until Backspace takes it back there.
+  { program: 'countdown-ask', golden: 'countdown-ask/tests/weekday-is-added', steps: [{ after: 0, paste: '0'.repeat(9000), keys: '\b3\n', echo: `${'0'.repeat(8999)}3\n` }, { after: 1, keys: '10\n', echo: '10\n' }] },
   // The programs read 1,024 bytes at a time: the digits that count stand on both sides.
   { program: 'countdown-ask', golden: 'countdown-ask/tests/leading-zero-is-decimal', steps: [{ after: 0, paste: `${'0'.repeat(1023)}10`, keys: '\n', echo: `${'0'.repeat(1023)}10\n` }, { after: 1, keys: '1\n', echo: '1\n' }] },
   { program: 'countdown-dayofyear', from: 'countdown-ask', typed: '7', golden: 'countdown-dayofyear/tests/stopped-read-feeds-next', steps: [{ after: 0, keys: '08\n', echo: '08\n' }] },
