@@ -296,9 +296,14 @@ class Console extends HTMLElement {
     if (landing) {
       this.#again.ariaLabel = this.#lines(this.#said, this.#interrupted ? text.interrupted : '', ending, text.again);
       this.#closing = true;
+      // Unless the student has gone elsewhere meanwhile. The button pressed, replaced here,
+      // leaves the focus on the page's body, and so does a click beside the console.
+      let away = false;
+      const leave = () => (away = true);
+      document.addEventListener('pointerdown', leave, true);
       this.#whenLoaded(() => this.#afterFrame(() => {
-        // Unless the student has gone elsewhere meanwhile.
-        const here = this.shadowRoot.activeElement !== null || document.activeElement === document.body;
+        document.removeEventListener('pointerdown', leave, true);
+        const here = this.shadowRoot.activeElement !== null || (document.activeElement === document.body && !away);
         if (mine !== this.#runs || !here) return;
         this.#landed = performance.now();
         this.#again.focus();

@@ -348,6 +348,8 @@ const deck = (framed) => `<!DOCTYPE html><html lang="de"><head><meta charset="ut
 const deckState = () => ({ slide: Reveal.getIndices().h, overview: Reveal.isOverview(), paused: Reveal.isPaused(), fullscreen: Boolean(document.fullscreenElement) });
 // The deck on `slide`, as a deck none of the console's keys reached is.
 const untouched = (slide) => ({ slide, overview: false, paused: false, fullscreen: false });
+// Where the focus is once the ended run of the console `host` has left: an id, else a tag.
+const settledFocus = (host) => document.querySelector(host).shadowRoot.querySelector('.line').hidden && (document.activeElement.id || document.activeElement.localName);
 // The deck's own keys typed into its console: f fullscreen, o overview, b pause, n next,
 // Space next, the arrows, Home and End.
 const deckCase = { program: 'countdown-ask', golden: 'countdown-ask/tests/weekday-is-added', steps: [{ after: 0, keys: 'fobn\b\b\b\b3 x←\x7f\n', echo: '3 \n' }, { after: 1, keys: '0↖1↘\n', echo: '10\n' }] };
@@ -583,8 +585,7 @@ async function embedded(engine) {
     await session.evaluate(() => document.addEventListener('beendet', () => document.getElementById('seite').focus(), { once: true }));
     await session.type('\n10\n');
     expect(`${label}: the console typed into again`, await showing(session, 1000, '#eins'), `${asked[0]}3\n${asked[1]}10\n${asked[2]}Programm beendet mit Status 0.\n`);
-    const settledFocus = () => document.querySelector('#eins').shadowRoot.querySelector('.line').hidden && (document.activeElement.id || document.activeElement.localName);
-    expect(`${label}: the focus where the page put it as the run ended`, await waitFor(session, settledFocus), 'seite');
+    expect(`${label}: the focus where the page put it as the run ended`, await waitFor(session, settledFocus, '#eins'), 'seite');
     if (session.tab) {
       await session.click('#zwei', '.again');
       await showing(session, 1, '#zwei');
@@ -604,8 +605,15 @@ async function embedded(engine) {
     await waitFor(session, () => globalThis.Reveal?.isReady());
     await showing(session, 1);
     await session.click(HOST, '.screen');
+    // The student clicks beside the console as its run ends, before the focus lands on its
+    // button, and the focus stays on the page.
+    await session.evaluate((host) => document.addEventListener('beendet', () => {
+      document.querySelector('section.present h2').dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }));
+      document.querySelector(host).shadowRoot.activeElement.blur();
+    }, { once: true }), HOST);
     await play(session, deckCase, `${label}, a slide deck`);
     expect(`${label}, a slide deck, typed into its console`, await session.evaluate(deckState), untouched(1));
+    expect(`${label}, a slide deck, the focus after a click beside the console as its run ended`, await waitFor(session, settledFocus, HOST), 'body');
     await session.click('section.present h2');
     await session.type('→');
     expect(`${label}, a slide deck, its own key beside the console`, await session.evaluate(deckState), untouched(2));
