@@ -107,7 +107,8 @@ async function desktop(folder) {
   start('/usr/libexec/at-spi-bus-launcher', ['--launch-immediately'], { env: environment, stdio: 'ignore' });
   const log = join(folder, 'orca.log');
   start('/usr/bin/python3', ['-c', LAUNCHER, '--replace', '--debug-file', log], { env: environment, stdio: 'ignore' });
-  const heard = () => (existsSync(log) ? utterances(readFileSync(log, 'utf8')) : []);
+  const logged = () => (existsSync(log) ? readFileSync(log, 'utf8') : '');
+  const heard = () => utterances(logged());
   for (const until = Date.now() + 30000; !heard().length; await pause(100)) {
     if (Date.now() > until) throw new Error('Orca said nothing within 30 s of its start');
   }
@@ -116,7 +117,7 @@ async function desktop(folder) {
     if (pressed.status !== 0) throw new Error(`xdotool ${args.join(' ')}: ${pressed.stderr}`);
   };
   const named = (name) => spawnSync('/usr/bin/python3', ['-c', NAMED, name], { env: environment, encoding: 'utf8' }).stdout.split('\n').filter(Boolean);
-  return { environment, heard, keys, named };
+  return { environment, logged, heard, keys, named };
 }
 
 // Waits until Orca has said all `wanted` (text in an utterance, or a pattern one matches)
@@ -141,20 +142,35 @@ function expect(what, got, wanted) {
   return same;
 }
 
+// Told of the caret in a field before its focus, as Chromium tells them, a busy Orca at
+// times takes its focus there without a word, and out of focus mode; its log says so.
+const SILENT = /ORCA: Changing locusOfFocus from .* to \[entry \| .*\]\. Notify: False/;
+
 // What a student hears of a run: each step types keys once all before has been said, and
 // `hears` is what must be heard after it, once each and in this order, and nothing else of
 // the program's; `not` what must not be heard then; `awaits` what Orca says of its own
 // accord before the next step. Without `hears`, no line of the program's may be heard
-// more than once.
+// more than once. A step `intoField` takes the focus into the field: where Orca went there
+// without a word, the student, hearing nothing, goes out to the next button and back.
 async function hear(screenReader, label, opening, steps, lines) {
   let heard = await listen(screenReader);
   // What the student hears from the opening that held: the first, or the one after it.
   let before = (await opening()) ?? heard.length;
-  for (const { keys, hears, not = [], awaits = [] } of steps) {
+  for (const step of steps) {
+    const { hears, not = [], awaits = [], intoField } = step;
+    let { keys } = step;
     // The rest would fail alike, after many a wait.
     if (failures.length > 0) return;
-    for (const key of keys) screenReader.keys(...key);
-    heard = await listen(screenReader, before, [...(hears ?? []), ...awaits]);
+    for (let tries = 1; ; ++tries) {
+      const from = screenReader.logged().length;
+      for (const key of keys) screenReader.keys(...key);
+      heard = await listen(screenReader, before, [...(hears ?? []), ...awaits]);
+      if (!intoField || tries === 3 || !SILENT.test(screenReader.logged().slice(from))) break;
+      console.log(`${label}: Orca took its focus into the field without a word; out to the next button and back`);
+      screenReader.keys('key', 'Tab');
+      before = (await listen(screenReader, heard.length, ['Eingabe beenden (Strg+D)'])).length;
+      keys = key('shift+Tab');
+    }
     const said = heard.slice(before);
     before = heard.length;
     if (env.SCREEN_READER_TRANSCRIPT) console.log(`${label} ${keys.map((key) => key.at(-1)).join(' ')}: ${JSON.stringify(said)}`);
@@ -240,7 +256,7 @@ async function run(engine, screenReader, servers) {
       const ask = golden('countdown-ask/tests/weekday-is-added');
       await hear(screenReader, `${label}, a course page`, open(`${servers.course.origin}/`), [
         { keys: [], hears: [] },
-        { keys: key('Tab'), hears: [ask[0]] },
+        { keys: key('Tab'), hears: [ask[0]], intoField: true },
         { keys: type('3'), hears: [], not: ['3'] },
         { keys: key('Return'), hears: [ask[1]], not: ['3'] },
         { keys: type('10'), hears: [] },
@@ -252,7 +268,7 @@ async function run(engine, screenReader, servers) {
       const empty = golden('countdown-ask/tests/empty-input');
       await hear(screenReader, `${label}, Ctrl-D`, open(`${servers.course.origin}/`), [
         { keys: [], hears: [] },
-        { keys: key('Tab'), hears: [empty[0]] },
+        { keys: key('Tab'), hears: [empty[0]], intoField: true },
         { keys: key('ctrl+d'), hears: [...empty.slice(1), ended(0), AGAIN] },
       ], empty);
       // The one-file page, which puts the focus into its console, and in the first run
@@ -263,7 +279,7 @@ async function run(engine, screenReader, servers) {
       await hear(screenReader, `${label}, the one-file page`, open(`${servers.course.origin}/uebungsprogramme.html#countdown-dayofyear`, round === 1 ? 2 : 1), [
         { keys: [] },
         { keys: key('Tab'), awaits: ['Eingabe beenden (Strg+D)'] },
-        { keys: key('shift+Tab'), hears: [octal[0]] },
+        { keys: key('shift+Tab'), hears: [octal[0]], intoField: true },
         { keys: [...type('010'), ...key('Return')], hears: [octal[1]], not: ['010'] },
         { keys: [...type('0x10'), ...key('Return')], hears: [octal[2], ended(0), AGAIN], not: ['0x10'] },
       ], octal);
