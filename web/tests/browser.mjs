@@ -10,7 +10,7 @@
 // request may leave the page. Last, the console as a guest in course pages, a slide deck
 // and a page with shortcuts of its own among them.
 import { spawn, spawnSync } from 'node:child_process';
-import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -827,7 +827,28 @@ async function jupyter() {
       throw new Error(`Jupyter Notebook did not start: ${said}`);
     }
   }
-  return { origin, file: join(folder, 'kurs.ipynb'), close };
+  // Waits until what the server logged satisfies `done`, or for `ms`; tells which.
+  const logged = (done, ms = 10000) => new Promise((resolve) => {
+    const check = () => done(said) && finish(true);
+    const finish = (result) => {
+      clearTimeout(timer);
+      server.stderr.off('data', check);
+      resolve(result);
+    };
+    const timer = setTimeout(() => finish(false), ms);
+    server.stderr.on('data', check);
+    check();
+  });
+  // A line the test puts into the log, by asking for a page that is not there: what the
+  // server logged before it came before it. Returns how far the log reached then.
+  let marks = 0;
+  const mark = async () => {
+    const path = `/markiert-${++marks}`;
+    await fetch(`${origin}${path}`);
+    if (!(await logged((log) => log.includes(path)))) throw new Error(`Jupyter Notebook did not log ${path}: ${said}`);
+    return said.length;
+  };
+  return { origin, log: () => said, logged, mark, close };
 }
 
 // In Notebook 7, whose shortcuts take keys before any element does, and in JupyterLab 4:
@@ -840,14 +861,14 @@ async function notebook(engine) {
     return;
   }
   const server = await jupyter();
-  const saved = () => `${statSync(server.file).mtimeMs} ${readFileSync(server.file, 'utf8')}`;
+  const saves = (log) => log.split('Saving file at /kurs.ipynb').length - 1;
   try {
     for (const [front, path] of [['Notebook 7', '/notebooks/kurs.ipynb'], ['JupyterLab 4', '/lab/tree/kurs.ipynb']]) {
       const label = `${engine.name}, ${front}`;
       // A session each, as a notebook asks before it is left.
       const session = await launch(engine, packages);
       try {
-        const before = saved();
+        const opened = server.log().length;
         await session.open(`${server.origin}${path}`);
         await showing(session, 1);
         // Opened, the notebook gives its active cell, the heading, the focus once it has
@@ -858,12 +879,13 @@ async function notebook(engine) {
         await session.click(HOST, '.screen');
         await play(session, notebookCase, label);
         expect(`${label}: the run in the cell's first console`, await session.evaluate((host) => globalThis.ersteKonsole === document.querySelector(host), HOST), true);
-        expect(`${label}: the notebook on disk after Ctrl+S in the console`, saved() === before, true);
+        // A save asked for by the console's Ctrl+S is logged before the mark, however late
+        // it reaches the disk.
+        const marked = await server.mark();
+        expect(`${label}: saves of the notebook after Ctrl+S in the console`, saves(server.log().slice(opened, marked)), 0);
         await session.click('.jp-MarkdownCell');
         await session.type('\x13');
-        let changed = false;
-        for (const until = Date.now() + 10000; !changed && Date.now() < until; await pause(100)) changed = saved() !== before;
-        expect(`${label}: Ctrl+S beside the console saves the notebook`, changed, true);
+        expect(`${label}: Ctrl+S beside the console saves the notebook`, await server.logged((log) => saves(log.slice(marked)) > 0), true);
       } finally {
         await session.close();
       }
