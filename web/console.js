@@ -172,6 +172,24 @@ class Console extends HTMLElement {
     this.#screen.addEventListener('click', () => {
       if (!this.#line.hidden && document.getSelection().isCollapsed) this.#field.focus();
     });
+    // What is selected on the screen is copied as its text stands, the parts of a long line
+    // as one line: browsers copy each part as a line, and leave out parts not laid out.
+    this.#screen.addEventListener('copy', (event) => {
+      const [selected] = document.getSelection().getComposedRanges?.({ shadowRoots: [shadow] }) ?? [];
+      const field = this.#field;
+      if (event.target === field && field.selectionStart !== field.selectionEnd) return;
+      if (!selected || selected.collapsed || ![selected.startContainer, selected.endContainer].every((node) => this.#screen.contains(node))) return;
+      const range = document.createRange();
+      range.setStart(selected.startContainer, selected.startOffset);
+      range.setEnd(selected.endContainer, selected.endOffset);
+      let copied = '';
+      for (const walker = document.createTreeWalker(this.#screen, NodeFilter.SHOW_TEXT); walker.nextNode(); ) {
+        const node = walker.currentNode;
+        if (range.intersectsNode(node)) copied += node.data.slice(node === range.startContainer ? range.startOffset : 0, node === range.endContainer ? range.endOffset : undefined);
+      }
+      event.clipboardData.setData('text/plain', copied);
+      event.preventDefault();
+    });
     // Between a run's end and the focus leaving the field, it takes nothing.
     for (const type of ['keydown', 'beforeinput', 'paste']) {
       this.#field.addEventListener(type, (event) => this.#closing && !pageKeys.test(event.key) && (event.preventDefault(), event.stopImmediatePropagation()));

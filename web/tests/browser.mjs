@@ -42,9 +42,10 @@ const cases = [
   { program: 'countdown-ask', golden: 'countdown-ask/tests/weekday-is-added', lines: 1, status: 130, steps: [{ after: 0, keys: '3\x03', echo: '3^C\n' }] },
   { program: 'countdown-ask', golden: 'countdown-ask/tests/clamped-above-int-range', steps: [{ after: 0, paste: '9'.repeat(1e6), keys: '\n', echo: `${'9'.repeat(1e6)}\n` }, { after: 1, keys: '0\n', echo: '0\n' }] },
   // Every key a line is edited with; Ctrl-A and Ctrl-C copy the line and leave it be.
-  { program: 'countdown-ask', golden: 'countdown-ask/tests/weekday-is-added', steps: [{ after: 0, keys: '3 x←\x7f\n', echo: '3 \n' }, { after: 1, keys: '0↖1↘\x01\x03\n', echo: '10\n' }] },
-  // A line too long for the field stands before it, until Backspace takes it back there.
-  { program: 'countdown-ask', golden: 'countdown-ask/tests/weekday-is-added', steps: [{ after: 0, paste: '0'.repeat(9000), keys: '\b3\n', echo: `${'0'.repeat(8999)}3\n` }, { after: 1, keys: '10\n', echo: '10\n' }] },
+  { program: 'countdown-ask', golden: 'countdown-ask/tests/weekday-is-added', steps: [{ after: 0, keys: '3 x←\x7f\n', echo: '3 \n' }, { after: 1, keys: '0↖1↘\x01\x03\n', echo: '10\n' }], copied: '10' },
+  // A line too long for the field stands before it, until Backspace takes it back there;
+  // the run selected and copied is its text, that line in one piece.
+  { program: 'countdown-ask', golden: 'countdown-ask/tests/weekday-is-added', steps: [{ after: 0, paste: '0'.repeat(9000), keys: '\b3\n', echo: `${'0'.repeat(8999)}3\n` }, { after: 1, keys: '10\n', echo: '10\n' }], copied: 'the run' },
   // The programs read 1,024 bytes at a time: the digits that count stand on both sides.
   { program: 'countdown-ask', golden: 'countdown-ask/tests/leading-zero-is-decimal', steps: [{ after: 0, paste: `${'0'.repeat(1023)}10`, keys: '\n', echo: `${'0'.repeat(1023)}10\n` }, { after: 1, keys: '1\n', echo: '1\n' }] },
   { program: 'countdown-dayofyear', from: 'countdown-ask', typed: '7', golden: 'countdown-dayofyear/tests/stopped-read-feeds-next', steps: [{ after: 0, keys: '08\n', echo: '08\n' }] },
@@ -76,13 +77,17 @@ const failures = [];
 // Objects compared whatever the order of their keys, which differs from driver to driver.
 const sorted = (value) => (Array.isArray(value) ? value.map(sorted) : value instanceof Object ? Object.fromEntries(Object.keys(value).sort().map((key) => [key, sorted(value[key])])) : value);
 const json = (value) => JSON.stringify(sorted(value));
-const shorten = (value) => (json(value).length > 400 ? `…${json(value).slice(-400)}` : json(value));
+// A long value shown from a little before where it first differs from the other.
+const shorten = (text, from) => (text.length > 400 ? `${from > 0 ? '…' : ''}${text.slice(from, from + 400)}${from + 400 < text.length ? '…' : ''}` : text);
 function expect(what, got, wanted) {
   const same = json(got) === json(wanted);
   // Of two objects, the keys that differ.
   const differing = wanted instanceof Object && got instanceof Object && !Array.isArray(wanted) ? Object.keys(wanted).filter((key) => json(got[key]) !== json(wanted[key])) : null;
   const part = (value) => (differing ? Object.fromEntries(differing.map((key) => [key, value[key]])) : value);
-  if (!same) failures.push(`${what}:\n  wanted ${shorten(part(wanted))}\n  got    ${shorten(part(got))}`);
+  const [right, wrong] = [json(part(wanted)), json(part(got))];
+  let at = 0;
+  while (at < right.length && right[at] === wrong[at]) ++at;
+  if (!same) failures.push(`${what}:\n  wanted ${shorten(right, Math.max(0, at - 100))}\n  got    ${shorten(wrong, Math.max(0, at - 100))}`);
   return same;
 }
 
@@ -117,6 +122,29 @@ async function play(session, test, what, type = (keys) => session.type(keys)) {
   return expect(what, await showing(session, wanted.length, host), wanted);
 }
 
+// What the clipboard holds, pasted by Ctrl+V into a field of the page's; first, with
+// `run`, the run selected as a mouse selects it, and copied by Ctrl+C.
+async function copied(session, run) {
+  await waitFor(session, (host) => document.querySelector(host).shadowRoot.activeElement?.classList.contains('again'), HOST);
+  if (run) {
+    await session.evaluate((host) => {
+      const root = document.querySelector(host).shadowRoot;
+      root.querySelector('.screen').focus();
+      const selected = root.querySelector('.run');
+      document.getSelection().setBaseAndExtent(selected, 0, selected, selected.childNodes.length);
+    }, HOST);
+    await session.type('\x03');
+  }
+  await session.evaluate(() => document.body.append(Object.assign(document.createElement('textarea'), { id: 'eingefuegt', ariaLabel: 'Eingefügt' })));
+  await session.click('#eingefuegt');
+  await session.type('\x16');
+  return session.evaluate(() => {
+    const field = document.getElementById('eingefuegt');
+    field.remove();
+    return field.value;
+  });
+}
+
 async function desktop(session, label) {
   for (const [index, test] of cases.entries()) {
     const what = `${label}, case ${index + 1} (${test.program}, ${test.golden.split('/').pop()})`;
@@ -137,6 +165,7 @@ async function desktop(session, label) {
     await waitFor(session, (name) => document.getElementById('program').textContent === name, test.program);
     await session.click(HOST, '.screen');
     if (!(await play(session, test, what))) continue;
+    if (test.copied) expect(`${what}: copied`, await copied(session, test.copied === 'the run'), test.copied === 'the run' ? await session.evaluate((host) => document.querySelector(host).shadowRoot.querySelector('.run').textContent, HOST) : test.copied);
     if (test.from) {
       // The run cut off ends where it was: no status, no field of its own left behind.
       await pause(200);
