@@ -122,10 +122,13 @@ async function play(session, test, what, type = (keys) => session.type(keys)) {
   return expect(what, await showing(session, wanted.length, host), wanted);
 }
 
+// Until the focus has landed on "Noch einmal ausführen", as a run ends.
+const landed = (session) => waitFor(session, (host) => document.querySelector(host).shadowRoot.activeElement?.classList.contains('again'), HOST);
+
 // What the clipboard holds, pasted by Ctrl+V into a field of the page's; first, with
 // `run`, the run selected as a mouse selects it, and copied by Ctrl+C.
 async function copied(session, run) {
-  await waitFor(session, (host) => document.querySelector(host).shadowRoot.activeElement?.classList.contains('again'), HOST);
+  await landed(session);
   if (run) {
     await session.evaluate((host) => {
       const root = document.querySelector(host).shadowRoot;
@@ -167,8 +170,8 @@ async function desktop(session, label) {
     if (!(await play(session, test, what))) continue;
     if (test.copied) expect(`${what}: copied`, await copied(session, test.copied === 'the run'), test.copied === 'the run' ? await session.evaluate((host) => document.querySelector(host).shadowRoot.querySelector('.run').textContent, HOST) : test.copied);
     if (test.from) {
-      // The run cut off ends where it was: no status, no field of its own left behind.
-      await pause(200);
+      // The run cut off ends where it was: no status, no field of its own left behind. It
+      // ended as its read failed, before the new run printed a line.
       const runs = await session.evaluate((host) => [...document.querySelector(host).shadowRoot.querySelector('[role=log]').children].map((run) => run.textContent), HOST);
       expect(`${what}: the run of ${test.from} cut off`, runs.slice(0, -1), [golden(`${test.from}/tests/empty-input`, 'out').split(/(?<=\n)/)[0]]);
       expect(`${what}: one field`, await session.evaluate((host) => document.querySelector(host).shadowRoot.querySelectorAll('textarea').length, HOST), 1);
@@ -177,10 +180,15 @@ async function desktop(session, label) {
 
     // The prompts said as they came leave the accessibility tree with the run.
     expect(`${what}: prompts said, left at the end`, await session.evaluate((host) => document.querySelector(host).shadowRoot.querySelector('.spoken').textContent, HOST), '');
-    // One Enter too many changes nothing; running again keeps the run before above.
+    // One Enter too many, as the focus lands on the button, changes nothing; running again
+    // keeps the run before above.
+    await landed(session);
     const ended = await session.evaluate(screen, HOST);
+    await session.evaluate(() => {
+      globalThis.losgelassen = new Promise((done) => addEventListener('keyup', done, { once: true, capture: true }));
+    });
     await session.type('\n');
-    await pause(200);
+    await session.evaluate(() => globalThis.losgelassen.then(() => true));
     expect(`${what}: Enter once more`, await session.evaluate(screen, HOST), ended);
     await session.click(HOST, '.again');
     await showing(session, 1);
@@ -763,7 +771,11 @@ async function learningPlatform(engine) {
       return aufrufe.some(([name]) => name === 'LMSFinish');
     });
     const spent = Date.now() - opened;
-    await pause(200);
+    // Once the blank page is in its place, the item's page can call no more.
+    await waitFor(session, function blankLoaded() {
+      const frame = document.querySelector('iframe').contentDocument.querySelector('iframe');
+      return frame.contentDocument?.URL === 'about:blank' && frame.contentDocument.readyState === 'complete';
+    });
     expect(`${label}: countdown-ask's session`, summary(await heard()), { first: 'LMSInitialize', last: 'LMSFinish', initialized: 1, finished: 1, statuses: ['incomplete true', 'completed true'], time: ['true true'], committed: true });
     const time = (await heard()).find(([, element]) => element === 'cmi.core.session_time')?.[2];
     expect(`${label}: countdown-ask's session time ${time}, against the ${LATER} ms added and ${spent} ms spent`, timespan(time) >= LATER && timespan(time) <= LATER + spent + 10, true);
