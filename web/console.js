@@ -135,6 +135,9 @@ class Console extends HTMLElement {
   #again = this.#againButton();
   // Typed for the line being edited, before the field: on the screen, not in the field.
   #held = '';
+  // The field still shows the line handed over: it goes once the program asks for more,
+  // so that a run ending on it leaves the field unchanged as the focus moves on.
+  #spent = false;
   #queue = [];
   #waiting = null;
   #interrupted = false;
@@ -261,7 +264,7 @@ class Console extends HTMLElement {
     this.#flush();
     this.#field.value = '';
     this.#waiting?.reject(new Exit(130));
-    [this.#held, this.#queue, this.#waiting, this.#interrupted, this.#said, this.#prompt, this.#closing] = ['', [], null, false, '', text.field, false];
+    [this.#held, this.#spent, this.#queue, this.#waiting, this.#interrupted, this.#said, this.#prompt, this.#closing] = ['', false, [], null, false, '', text.field, false];
     this.#field.ariaLabel = text.field;
     this.#spoken.replaceChildren();
   }
@@ -365,8 +368,8 @@ class Console extends HTMLElement {
   }
 
   // Once the frame that shows the line just handed over is out: Firefox tells a screen
-  // reader of the field's change with it, and never that the field lost the focus, so a
-  // change told after the focus left would take the screen reader back to the field.
+  // reader of the field's last edits with it, and never that the field lost the focus, so
+  // an edit told after the focus left would take the screen reader back to the field.
   #afterFrame(act) {
     requestAnimationFrame(() => requestAnimationFrame(act));
   }
@@ -388,6 +391,7 @@ class Console extends HTMLElement {
   // is the prompt. Where the student is in the field it is said, in one piece, else it
   // names the field, which is said as the focus reaches it.
   #tell() {
+    if (this.#spent) [this.#field.value, this.#spent] = ['', false];
     const prompt = this.#lines(this.#said);
     this.#said = '';
     if (prompt) {
@@ -412,10 +416,9 @@ class Console extends HTMLElement {
   // line it ends the input.
   #enter(newline = '\n') {
     const typed = `${this.#field.value}${newline}`;
-    this.#field.value = '';
     this.#print(echo(typed));
     this.#handOver(this.#held + typed);
-    this.#held = '';
+    [this.#held, this.#spent] = ['', true];
   }
 
   // Text typed at the caret, each newline an Enter: the first line joins the field's, and
@@ -426,7 +429,7 @@ class Console extends HTMLElement {
     field.setRangeText(first, field.selectionStart, field.selectionEnd, 'end');
     for (const line of rest) {
       this.#enter();
-      field.value = line;
+      [field.value, this.#spent] = [line, false];
     }
     this.#hold();
   }
@@ -471,7 +474,7 @@ class Console extends HTMLElement {
 
   #interrupt() {
     this.#print(`${echo(this.#field.value)}^C\n`);
-    [this.#field.value, this.#held] = ['', ''];
+    [this.#held, this.#spent] = ['', true];
     this.#interrupted = true;
     this.#waiting?.reject(new Exit(130));
   }

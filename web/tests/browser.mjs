@@ -59,7 +59,8 @@ function screen(host) {
   const root = document.querySelector(host)?.shadowRoot;
   if (!root) return { text: '', runs: 0, reading: false };
   const runs = root.querySelector('[role=log]').children;
-  const typed = root.querySelector('textarea').value;
+  // The field as shown: an ended run's field leaves the screen still holding its last line.
+  const typed = root.querySelector('.line').offsetHeight > 0 ? root.querySelector('textarea').value : '';
   return { text: (runs[runs.length - 1]?.textContent ?? '') + root.querySelector('.partial').textContent + typed, runs: runs.length, reading: !root.querySelector('textarea').disabled };
 }
 
