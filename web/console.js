@@ -322,7 +322,7 @@ class Console extends HTMLElement {
       let away = false;
       const leave = () => (away = true);
       document.addEventListener('pointerdown', leave, true);
-      this.#whenLoaded(() => this.#afterFrame(() => {
+      this.#whenLoaded(() => this.#whenEditsTold(() => {
         document.removeEventListener('pointerdown', leave, true);
         const here = this.shadowRoot.activeElement !== null || (document.activeElement === document.body && !away);
         if (mine !== this.#runs || !here) return;
@@ -367,11 +367,12 @@ class Console extends HTMLElement {
     else addEventListener('load', act, { once: true });
   }
 
-  // Once the frame that shows the line just handed over is out: Firefox tells a screen
-  // reader of the field's last edits with it, and never that the field lost the focus, so
-  // an edit told after the focus left would take the screen reader back to the field.
-  #afterFrame(act) {
-    requestAnimationFrame(() => requestAnimationFrame(act));
+  // Once Firefox has told a screen reader of the field's last edits: it tells them a frame
+  // after the page's other changes, which come with the frame after the run's end. It
+  // never tells that the field lost the focus, so an edit told after the focus left would
+  // take the screen reader back to the field.
+  #whenEditsTold(act, frames = 3) {
+    requestAnimationFrame(() => (frames > 1 ? this.#whenEditsTold(act, frames - 1) : act()));
   }
 
   // Output and echo go through here: whole lines into the log, each a block of its own
