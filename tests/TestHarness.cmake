@@ -9,6 +9,7 @@
 #   NAME.err         exact expected standard error (none: nothing on standard error)
 #   NAME.status      expected exit status (none: 0)
 #   NAME.args        command-line arguments, one a line
+#   NAME.junit       exact expected JUnit report: the program is given --junit FILE first
 #   NAME.stdin-from  a path, relative to tests/, read as standard input instead of NAME.in
 #   NAME.stdout-to   a path standard output is written to instead of being compared;
 #                    the case is skipped where that path does not exist

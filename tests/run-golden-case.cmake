@@ -57,6 +57,11 @@ set(args "")
 if(EXISTS ${CASE}.args)
   file(STRINGS ${CASE}.args args)
 endif()
+# The JUnit report asked for first, as options come before the rest.
+if(EXISTS ${CASE}.junit)
+  file(REMOVE ${WORK}/junit.xml)
+  list(PREPEND args --junit ${WORK}/junit.xml)
+endif()
 
 execute_process(
   COMMAND ${case_launcher} ${LAUNCHER} ${PROGRAM} ${args}
@@ -98,6 +103,12 @@ if(compare_stdout)
   compare("standard output" ${stdout} ${CASE}.out)
 endif()
 compare("standard error" ${WORK}/stderr ${CASE}.err)
+if(EXISTS ${CASE}.junit)
+  if(NOT EXISTS ${WORK}/junit.xml)
+    file(WRITE ${WORK}/junit.xml "")
+  endif()
+  compare("JUnit report" ${WORK}/junit.xml ${CASE}.junit)
+endif()
 
 if(failed)
   message(FATAL_ERROR "golden case ${CASE} failed")

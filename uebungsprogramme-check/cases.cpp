@@ -60,6 +60,26 @@ constexpr cases::Case readsNothing[] = {
     {"Eingabe, die nicht gelesen wird", "3\n10\n"},
 };
 
+// A function's arguments are passed on unchanged, whether a solution takes them signed or
+// unsigned; the sum is added from left to right in double precision, as IEEE gives it.
+constexpr cases::Case taskCalls[] = {
+    {"firstTask()", "firstTask\n"},
+    {"printMethodText()", "printMethodText\n"},
+    {"printIntegerPrimeFactorisation: das zweite Argument", "printIntegerPrimeFactorisation 12 7\n"},
+    {"printIntegerPrimeFactorisation: die Grenzen", "printIntegerPrimeFactorisation 2147483647 -2147483648\n"},
+    {"sumOfThreeFloatingNumbers: 1 + 2 + 3", "sumOfThreeFloatingNumbers 1 2 3\n"},
+    {"sumOfThreeFloatingNumbers: 0.1 + 0.2 + 0.3 der Reihe nach", "sumOfThreeFloatingNumbers 0.1 0.2 0.3\n"},
+    {"sumOfThreeFloatingNumbers: von links addiert", "sumOfThreeFloatingNumbers 1e308 1e308 -1e308\n"},
+    {"sumOfThreeFloatingNumbers: negative Null", "sumOfThreeFloatingNumbers -0 -0 -0\n"},
+    {"sumOfThreeFloatingNumbers: unendlich", "sumOfThreeFloatingNumbers inf 1 2\n"},
+    {"sumOfThreeFloatingNumbers: +unendlich und -unendlich", "sumOfThreeFloatingNumbers inf -inf 0\n"},
+    {"sumOfThreeFloatingNumbers: NaN", "sumOfThreeFloatingNumbers 1 nan 2\n"},
+    {"randomFloatingNumberLargerZero: 64 Bit", "randomFloatingNumberLargerZero 9223372036854775807\n"},
+    {"randomFloatingNumberLargerZero: negativ", "randomFloatingNumberLargerZero -9223372036854775808\n"},
+    {"randomIntegerReturn: negativ", "randomIntegerReturn -5\n"},
+    {"randomIntegerReturn: die Grenzen", "randomIntegerReturn -2147483648\n"},
+};
+
 template <std::size_t count> constexpr std::size_t size(const cases::Case (&/*list*/)[count])
 {
     return count;
@@ -145,6 +165,8 @@ constexpr cases::Program programs[] = {
 };
 
 } // namespace
+
+const cases::Program cases::calls = {"task-functions-calls", taskCalls, size(taskCalls), Numbers::none};
 
 const cases::Program* cases::find(const char* name)
 {

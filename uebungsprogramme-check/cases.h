@@ -26,6 +26,10 @@ struct Program {
 // The program of this name, or null.
 const Program* find(const char* name);
 
+// The six functions of task-functions, each called with its edge cases by the program
+// of this name: the call on standard input, its result on standard output.
+extern const Program calls;
+
 // Writes a random input for `program` into `buffer` (at least 64 bytes), advancing `state`;
 // returns its length.
 std::size_t randomInput(const Program& program, std::uint32_t& state, char* buffer);

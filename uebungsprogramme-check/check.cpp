@@ -4,14 +4,17 @@
 // Checks a student's own solution of one of the five programs: runs it once for each case
 // and compares its output, byte for byte, and its exit status with what the program itself
 // gives for the same input. Exit status 0: all as expected, 1: some differ, 2: no check.
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 #include "cases.h"
 #include "console.h"
+#include "junit.h"
 #include "process.h"
 #include "report.h"
 
@@ -27,11 +30,17 @@ constexpr std::size_t shownByDefault = 3;
 constexpr std::size_t hungAtMost = 3;
 
 struct Options {
-    bool all = false;
+    // How many differing cases are shown in full; given, the rest are counted without a hint.
+    unsigned long shown = shownByDefault;
+    bool shownGiven = false;
     bool seeded = false;
     std::uint32_t seed = 0;
     unsigned long randomCount = 20;
     unsigned timeoutMs = 2000;
+    // 0: no limit on the whole check.
+    unsigned totalMs = 0;
+    const char* junit = nullptr;
+    char* calls = nullptr;
     const char* program = nullptr;
     char** command = nullptr;
 };
@@ -46,9 +55,14 @@ void usage()
                     "countdown-ask, countdown-fixed, countdown-dayofyear, product-sheet, task-functions.\n"
                     "\n"
                     "  --alle         alle abweichenden Fälle zeigen, nicht nur die ersten %lu\n"
+                    "  --zeigen N     die ersten N abweichenden Fälle zeigen (0 bis 10000)\n"
                     "  --seed N       die Zufallsfälle aus dem Startwert N (0 bis 4294967295)\n"
                     "  --zufall N     N Zufallsfälle statt 20 (0 bis 10000)\n"
                     "  --timeout S    S Sekunden Zeit je Fall statt 2 (bis 600, auch 0.5)\n"
+                    "  --gesamtzeit S höchstens S Sekunden für alle Fälle zusammen (bis 600)\n"
+                    "  --junit DATEI  die Fälle auch als JUnit-XML in DATEI schreiben\n"
+                    "  --aufrufe BEFEHL  bei task-functions auch die sechs Funktionen prüfen, die\n"
+                    "                 BEFEHL aufruft: task-functions-calls.c, mit der Lösung übersetzt\n"
                     "  --help         diese Hilfe zeigen und beenden\n"
                     "  --version      die Version zeigen und beenden\n"
                     "\n"
@@ -64,10 +78,21 @@ void version()
         "%s (uebungsprogramme) %s\nCopyright (c) %s\nLizenz: MIT.\n", PROGRAM_NAME, PROGRAM_VERSION, COPYRIGHT_NOTICE));
 }
 
+// Trouble that stops the check, told on standard error and in the JUnit report.
 int trouble(const char* message, const char* detail = "")
 {
     static_cast<void>(std::fprintf(stderr, "%s: %s%s\n", PROGRAM_NAME, message, detail));
+    junit::error(message, detail);
     return 2;
+}
+
+// A command that could not be started stops the check.
+int cannotStart(const char* command, unsigned long code)
+{
+    static char message[4200];
+    static_cast<void>(
+        std::snprintf(message, sizeof message, "%s kann nicht gestartet werden: %s", command, process::reason(code)));
+    return trouble(message);
 }
 
 // A whole decimal number up to `most`, nothing else.
@@ -115,7 +140,7 @@ bool duration(const char* text, unsigned& milliseconds)
 }
 
 // One option that takes a value; returns -1 to go on, else the exit status.
-int valued(const char* option, const char* value, Options& options)
+int valued(const char* option, char* value, Options& options)
 {
     if (std::strcmp(option, "--seed") == 0) {
         unsigned long number = 0;
@@ -128,10 +153,29 @@ int valued(const char* option, const char* value, Options& options)
         if (!wholeNumber(value, 10000, options.randomCount)) {
             return trouble("--zufall braucht eine ganze Zahl von 0 bis 10000");
         }
+    } else if (std::strcmp(option, "--zeigen") == 0) {
+        if (!wholeNumber(value, 10000, options.shown)) {
+            return trouble("--zeigen braucht eine ganze Zahl von 0 bis 10000");
+        }
+        options.shownGiven = true;
     } else if (std::strcmp(option, "--timeout") == 0) {
         if (!duration(value, options.timeoutMs)) {
             return trouble("--timeout braucht Sekunden über 0 bis 600, etwa 2 oder 0.5");
         }
+    } else if (std::strcmp(option, "--gesamtzeit") == 0) {
+        if (!duration(value, options.totalMs)) {
+            return trouble("--gesamtzeit braucht Sekunden über 0 bis 600, etwa 10 oder 7.5");
+        }
+    } else if (std::strcmp(option, "--junit") == 0) {
+        if (value == nullptr || *value == '\0') {
+            return trouble("--junit braucht den Namen einer Datei");
+        }
+        options.junit = value;
+    } else if (std::strcmp(option, "--aufrufe") == 0) {
+        if (value == nullptr || *value == '\0') {
+            return trouble("--aufrufe braucht einen BEFEHL, der die sechs Funktionen aufruft");
+        }
+        options.calls = value;
     } else {
         static_cast<void>(std::fprintf(
             stderr, "%s: unbekannte Option %s\nMehr mit: %s --help\n", PROGRAM_NAME, option, PROGRAM_NAME));
@@ -160,7 +204,8 @@ int parse(int argc, char** argv, Options& options)
             return 0;
         }
         if (std::strcmp(option, "--alle") == 0) {
-            options.all = true;
+            options.shown = std::numeric_limits<unsigned long>::max();
+            options.shownGiven = true;
             continue;
         }
         const int status = valued(option, index + 1 < argc ? argv[index + 1] : nullptr, options);
@@ -180,96 +225,181 @@ int parse(int argc, char** argv, Options& options)
     return -1;
 }
 
+// One case: its input, and what the program itself gave for it.
+struct Case {
+    const char* name = nullptr;
+    const char* input = nullptr;
+    std::size_t size = 0;
+    // Run by the program that calls the six functions, not by the program itself.
+    bool calls = false;
+    process::Result expected;
+    char ownName[32] = "";
+    char ownInput[64] = "";
+};
+
+// Every case of `program`: its own, then random ones, then the calls of its functions
+// where a command makes them; null where there is no memory for them.
+Case* collect(Options& options, const cases::Program& program, std::size_t& total)
+{
+    const std::size_t random = program.numbers == cases::Program::Numbers::none ? 0 : options.randomCount;
+    const std::size_t calls = options.calls != nullptr ? cases::calls.count : 0;
+    total = program.count + random + calls;
+    // calloc, not new: a program of its own would load the C++ runtime library for new alone.
+    auto* all = static_cast<Case*>(std::calloc(total, sizeof(Case)));
+    if (all == nullptr) {
+        return nullptr;
+    }
+    if (!options.seeded) {
+        options.seed = static_cast<std::uint32_t>(std::time(nullptr));
+    }
+    std::uint32_t state = options.seed;
+    for (std::size_t index = 0; index < total; ++index) {
+        Case& one = all[index];
+        if (index < program.count) {
+            one.name = program.cases[index].name;
+            one.input = program.cases[index].input;
+            one.size = std::strlen(one.input);
+        } else if (index < program.count + random) {
+            one.size = cases::randomInput(program, state, one.ownInput);
+            one.input = one.ownInput;
+            static_cast<void>(std::snprintf(one.ownName, sizeof one.ownName, "Zufallsfall %lu",
+                static_cast<unsigned long>(index - program.count + 1)));
+            one.name = one.ownName;
+        } else {
+            const cases::Case& call = cases::calls.cases[index - program.count - random];
+            one.name = call.name;
+            one.input = call.input;
+            one.size = std::strlen(one.input);
+            one.calls = true;
+        }
+    }
+    return all;
+}
+
+// What the program itself gives for every case, before any solution runs: whatever a
+// solution then does to the files beside it, what it is compared with stays as it was.
+// Returns -1 to go on, else the exit status.
+int expect(const Options& options, char* const* reference, char* const* calls, Case* all, std::size_t total)
+{
+    // The program itself, which ends at once, gets time enough on the slowest machine.
+    const unsigned referenceMs = options.timeoutMs > 10000 ? options.timeoutMs : 10000;
+    for (std::size_t index = 0; index < total; ++index) {
+        Case& one = all[index];
+        char* const* own = one.calls ? calls : reference;
+        one.expected = process::run(own, one.input, one.size, referenceMs, outLimit, errLimit);
+        if (process::interrupted()) {
+            process::endAsInterrupted();
+        }
+        const process::Result& expected = one.expected;
+        if (expected.end == process::End::notStarted) {
+            return cannotStart(own[0], expected.code);
+        }
+        if (expected.end != process::End::exited || expected.code != 0) {
+            return trouble(own[0], " endete nicht wie sonst: das Übungsprogramm selbst ist nicht in Ordnung");
+        }
+        // Kept for the whole check: only as much as it wrote.
+        std::free(one.expected.err.data);
+        one.expected.err = {};
+        void* kept = std::realloc(one.expected.out.data, one.expected.out.size > 0 ? one.expected.out.size : 1);
+        if (kept != nullptr) {
+            one.expected.out.data = static_cast<char*>(kept);
+        }
+    }
+    return -1;
+}
+
 struct Tally {
     std::size_t matched = 0;
     std::size_t differing = 0;
     std::size_t hung = 0;
+    // The last case ran out of the whole check's time, not of its own.
+    bool outOfTime = false;
 };
 
-// Runs one case through both programs; returns -1 to go on, else the exit status.
-int check(const Options& options, char* const* reference, const char* name, const char* input, std::size_t size,
-    std::size_t number, Tally& tally)
+// Runs one case through the solution, in `timeoutMs`, less than its own time where the
+// whole check has no more left; returns -1 to go on, else the exit status.
+int check(const Options& options, const Case& one, std::size_t number, unsigned timeoutMs, Tally& tally)
 {
-    // The program itself, which ends at once, gets time enough on the slowest machine.
-    const unsigned referenceMs = options.timeoutMs > 10000 ? options.timeoutMs : 10000;
-    process::Result expected = process::run(reference, input, size, referenceMs, outLimit, errLimit);
-    if (process::interrupted()) {
-        process::endAsInterrupted();
-    }
-    if (expected.end != process::End::exited || expected.code != 0) {
-        if (expected.end == process::End::notStarted) {
-            static_cast<void>(std::fprintf(stderr, "%s: %s kann nicht gestartet werden: %s\n", PROGRAM_NAME,
-                reference[0], process::reason(expected.code)));
-        } else {
-            static_cast<void>(
-                trouble(reference[0], " endete nicht wie sonst: das Übungsprogramm selbst ist nicht in Ordnung"));
-        }
-        process::release(expected);
-        return 2;
-    }
-    process::Result got = process::run(options.command, input, size, options.timeoutMs, outLimit, errLimit);
+    char* calls[] = {options.calls, nullptr};
+    char* const* command = one.calls ? calls : options.command;
+    process::Result got = process::run(command, one.input, one.size, timeoutMs, outLimit, errLimit);
     if (process::interrupted()) {
         process::endAsInterrupted();
     }
     int status = -1;
-    if (got.end == process::End::notStarted) {
-        static_cast<void>(std::fprintf(stderr, "%s: %s kann nicht gestartet werden: %s\n", PROGRAM_NAME,
-            options.command[0], process::reason(got.code)));
-        status = 2;
-    } else if (report::matches(expected, got)) {
+    if (got.end == process::End::timedOut && timeoutMs < options.timeoutMs) {
+        tally.outOfTime = true;
+    } else if (got.end == process::End::notStarted) {
+        status = cannotStart(command[0], got.code);
+    } else if (report::matches(one.expected, got)) {
         ++tally.matched;
+        junit::passed(one.name);
     } else {
         ++tally.differing;
-        if (options.all || tally.differing <= shownByDefault) {
-            report::differing(number, name, input, size, expected, got, options.timeoutMs, outLimit);
+        report::Text text;
+        report::differing(text, number, one.name, one.input, one.size, one.expected, got, timeoutMs, outLimit);
+        if (tally.differing <= options.shown) {
+            static_cast<void>(std::fwrite(text.data, 1, text.size, stdout));
             static_cast<void>(std::fflush(stdout));
         }
+        junit::failed(one.name, text);
+        report::release(text);
         if (got.end == process::End::timedOut) {
             ++tally.hung;
         }
     }
-    process::release(expected);
     process::release(got);
     return status;
 }
 
 // Every case, then the summary; returns the exit status.
-int checkAll(Options& options, const cases::Program& program, char* const* reference)
+int checkAll(Options& options, const cases::Program& program, char* const* reference, char* const* calls)
 {
-    const std::size_t random = program.numbers == cases::Program::Numbers::none ? 0 : options.randomCount;
-    if (!options.seeded) {
-        options.seed = static_cast<std::uint32_t>(std::time(nullptr));
+    std::size_t total = 0;
+    Case* all = collect(options, program, total);
+    if (all == nullptr) {
+        return trouble("kein Speicher für die Fälle");
     }
-    std::uint32_t state = options.seed;
-    const std::size_t total = program.count + random;
+    int status = expect(options, reference, calls, all, total);
+    const long long started = process::clockMs();
     Tally tally;
-    for (std::size_t index = 0; index < total; ++index) {
-        char input[64];
-        char name[32];
-        const char* text = input;
-        const char* caseName = name;
-        std::size_t size = 0;
-        if (index < program.count) {
-            text = program.cases[index].input;
-            caseName = program.cases[index].name;
-            size = std::strlen(text);
-        } else {
-            size = cases::randomInput(program, state, input);
-            static_cast<void>(std::snprintf(
-                name, sizeof name, "Zufallsfall %lu", static_cast<unsigned long>(index - program.count + 1)));
+    std::size_t index = 0;
+    for (; status < 0 && index < total; ++index) {
+        unsigned timeoutMs = options.timeoutMs;
+        if (options.totalMs > 0) {
+            const long long left = options.totalMs - (process::clockMs() - started);
+            if (left < timeoutMs) {
+                timeoutMs = static_cast<unsigned>(left > 0 ? left : 0);
+            }
         }
-        const int status = check(options, reference, caseName, text, size, index + 1, tally);
-        if (status >= 0) {
-            return status;
+        // A case the whole check's time cuts short is left unchecked, as are the rest.
+        if (timeoutMs > 0) {
+            status = check(options, all[index], index + 1, timeoutMs, tally);
         }
-        if (tally.hung == hungAtMost) {
+        if (timeoutMs == 0 || tally.outOfTime) {
+            report::outOfTime(options.totalMs, total - index);
+            break;
+        }
+        if (status < 0 && tally.hung == hungAtMost) {
             report::stopped(total - index - 1);
+            ++index;
             break;
         }
     }
-    report::notShown(options.all || tally.differing < shownByDefault ? 0 : tally.differing - shownByDefault);
-    if (random > 0) {
-        report::seed(options.seed);
+    // Those a stop left unchecked; a check that could not go on has its error instead.
+    for (std::size_t rest = index; status < 0 && rest < total; ++rest) {
+        junit::skipped(all[rest].name);
+    }
+    for (std::size_t one = 0; one < total; ++one) {
+        process::release(all[one].expected);
+    }
+    std::free(all);
+    if (status >= 0) {
+        return status;
+    }
+    report::notShown(tally.differing > options.shown ? tally.differing - options.shown : 0, options.shownGiven);
+    if (program.numbers != cases::Program::Numbers::none && options.randomCount > 0) {
+        report::seed(options.seed, options.seeded);
     }
     report::summary(program.name, tally.matched, total);
     return tally.matched == total ? 0 : 1;
@@ -281,6 +411,13 @@ int main(int argc, char** argv)
 {
     Options options;
     int status = parse(argc, argv, options);
+    // Open before anything runs, and before anything could go wrong that it should tell.
+    if (status < 0 && options.junit != nullptr && !junit::open(options.junit, options.program)) {
+        const int reason = errno;
+        static_cast<void>(std::fprintf(
+            stderr, "%s: %s kann nicht geschrieben werden: %s\n", PROGRAM_NAME, options.junit, std::strerror(reason)));
+        status = 2;
+    }
     const cases::Program* program = status < 0 ? cases::find(options.program) : nullptr;
     if (status < 0 && program == nullptr) {
         status = trouble("unbekanntes PROGRAMM ", options.program);
@@ -288,13 +425,32 @@ int main(int argc, char** argv)
             "%s: eines von countdown-ask, countdown-fixed, countdown-dayofyear, product-sheet, task-functions\n",
             PROGRAM_NAME));
     }
-    const char* beside = program != nullptr ? process::besideSelf(program->name) : nullptr;
-    if (program != nullptr && beside == nullptr) {
-        status = trouble("der Ordner dieses Programms, in dem die Übungsprogramme liegen, ist nicht zu finden");
+    if (program != nullptr && options.calls != nullptr && std::strcmp(program->name, "task-functions") != 0) {
+        status = trouble("--aufrufe gilt nur für task-functions, deren Funktionen es aufruft");
+        program = nullptr;
     }
+    static char referencePath[4096];
+    const char* beside = program != nullptr ? process::besideSelf(program->name) : nullptr;
     if (beside != nullptr) {
-        char* reference[] = {const_cast<char*>(beside), nullptr}; // NOLINT(cppcoreguidelines-pro-type-const-cast)
-        status = checkAll(options, *program, reference);
+        // besideSelf's buffer is used again for the calls.
+        static_cast<void>(std::snprintf(referencePath, sizeof referencePath, "%s", beside));
+    }
+    const char* callsBeside
+        = program != nullptr && options.calls != nullptr ? process::besideSelf(cases::calls.name) : nullptr;
+    if (program != nullptr && (beside == nullptr || (options.calls != nullptr && callsBeside == nullptr))) {
+        status = trouble("der Ordner dieses Programms, in dem die Übungsprogramme liegen, ist nicht zu finden");
+        program = nullptr;
+    }
+    if (program != nullptr) {
+        char* reference[] = {referencePath, nullptr};
+        char* calls[] = {const_cast<char*>(callsBeside), nullptr}; // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        status = checkAll(options, *program, reference, calls);
+    }
+    if (!junit::write()) {
+        const int reason = errno;
+        static_cast<void>(std::fprintf(
+            stderr, "%s: %s kann nicht geschrieben werden: %s\n", PROGRAM_NAME, options.junit, std::strerror(reason)));
+        status = 2;
     }
     // A report lost on the way out is trouble too.
     return console::finish(PROGRAM_NAME) != 0 ? 2 : status;

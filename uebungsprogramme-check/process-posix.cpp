@@ -4,6 +4,10 @@
 // Running a program on POSIX systems: in a process group of its own, so that one signal
 // ends it with everything it started; poll on all three pipes at once, so that neither
 // side waits for the other to read.
+// sched_setaffinity and sched_getcpu, which g++ declares without being asked.
+#ifndef _GNU_SOURCE
+#define _GNU_SOURCE
+#endif
 #include "process.h"
 
 #include <cerrno>
@@ -19,6 +23,11 @@
 #include <unistd.h>
 #ifdef __APPLE__
 #include <mach-o/dyld.h>
+#endif
+#ifdef __linux__
+#include <dirent.h>
+#include <sched.h>
+#include <sys/prctl.h>
 #endif
 
 extern char** environ; // NOLINT(readability-redundant-declaration): POSIX declares it nowhere
@@ -59,15 +68,53 @@ bool makePipe(int ends[2])
     return ends[0] >= 0 && ends[1] >= 0;
 }
 
+// Descriptors this process was given beyond the standard three are not the programs' to
+// have: a report file, another program's pipe.
+void keepDescriptors()
+{
+#ifdef __linux__
+    DIR* listed = opendir("/proc/self/fd");
+    if (listed != nullptr) {
+        const int own = dirfd(listed);
+        while (const dirent* entry = readdir(listed)) {
+            const long descriptor = std::strtol(entry->d_name, nullptr, 10);
+            if (descriptor > 2 && descriptor != own) {
+                const int number = static_cast<int>(descriptor);
+                static_cast<void>(fcntl(number, F_SETFD, fcntl(number, F_GETFD) | FD_CLOEXEC));
+            }
+        }
+        static_cast<void>(closedir(listed));
+        return;
+    }
+#endif
+    const long most = sysconf(_SC_OPEN_MAX);
+    const int last = most > 3 && most < 65536 ? static_cast<int>(most) : 65536;
+    for (int descriptor = 3; descriptor < last; ++descriptor) {
+        const int flags = fcntl(descriptor, F_GETFD);
+        if (flags >= 0) {
+            static_cast<void>(fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC));
+        }
+    }
+}
+
 // A pipe the student's program closes is an error to report, not a reason to die; an
 // interruption is noted, so that the program is ended before this one is.
-void prepareSignals()
+void prepare()
 {
     static bool prepared = false;
     if (prepared) {
         return;
     }
     prepared = true;
+    keepDescriptors();
+#ifdef __linux__
+    // No program of the same user may read this one's memory or descriptors, or trace it:
+    // what it compares with and what it reports stay its own.
+    static_cast<void>(prctl(PR_SET_DUMPABLE, 0L, 0L, 0L, 0L));
+    // What a program leaves running in a session of its own comes to this process rather
+    // than to init, so that it can be ended with the rest.
+    static_cast<void>(prctl(PR_SET_CHILD_SUBREAPER, 1L, 0L, 0L, 0L));
+#endif
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -85,6 +132,56 @@ void prepareSignals()
         sigemptyset(&child.sa_mask);
         static_cast<void>(sigaction(SIGCHLD, &child, nullptr));
     }
+}
+
+// Every process left of a run has come to this one, whatever session it made: each child
+// still here is ended and reaped, until none is left.
+void endLeftovers()
+{
+#ifdef __linux__
+    const pid_t self = getpid();
+    for (;;) {
+        const pid_t reaped = waitpid(-1, nullptr, WNOHANG);
+        if (reaped > 0 || (reaped < 0 && errno == EINTR)) {
+            continue;
+        }
+        if (reaped < 0) {
+            return;
+        }
+        DIR* processes = opendir("/proc");
+        if (processes == nullptr) {
+            return;
+        }
+        while (const dirent* entry = readdir(processes)) {
+            char path[64];
+            char stat[512];
+            const long pid = std::strtol(entry->d_name, nullptr, 10);
+            if (pid <= 0 || std::snprintf(path, sizeof path, "/proc/%ld/stat", pid) <= 0) {
+                continue;
+            }
+            const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+            if (descriptor < 0) {
+                continue;
+            }
+            const ssize_t got = read(descriptor, stat, sizeof stat - 1);
+            static_cast<void>(close(descriptor));
+            if (got <= 0) {
+                continue;
+            }
+            stat[got] = '\0';
+            // "pid (name) state ppid ...": the name may hold anything, but not after its ')'.
+            const char* after = std::strrchr(stat, ')');
+            char state = '\0';
+            long parent = 0;
+            if (after != nullptr && std::sscanf(after, ") %c %ld", &state, &parent) == 2 && parent == self) {
+                static_cast<void>(kill(static_cast<pid_t>(pid), SIGKILL));
+            }
+        }
+        static_cast<void>(closedir(processes));
+        // One at least has ended now: reaped, and the rest looked for again.
+        while (waitpid(-1, nullptr, 0) < 0 && errno == EINTR) {}
+    }
+#endif
 }
 
 long long nowMs()
@@ -232,9 +329,27 @@ pid_t start(char* const* argv, const int streams[3], int& error)
         std::free(candidate);
         return -1;
     }
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
         static_cast<void>(setpgid(0, 0));
+#ifdef __linux__
+        // Ended with the check, whatever ends it.
+        if (prctl(PR_SET_PDEATHSIG, static_cast<unsigned long>(SIGKILL), 0L, 0L, 0L) != 0 || getppid() != parent) {
+            _exit(127);
+        }
+        // On one processor, so that all it starts shares that processor's time: a sandbox
+        // that counts the time of every process together counts no more than has passed.
+        const int processor = sched_getcpu();
+        if (processor >= 0) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(static_cast<std::size_t>(processor), &one);
+            static_cast<void>(sched_setaffinity(0, sizeof one, &one));
+        }
+#else
+        static_cast<void>(parent);
+#endif
         for (int target = 0; target < 3; ++target) {
             static_cast<void>(dup2(streams[target], target));
         }
@@ -302,7 +417,7 @@ pid_t awaitEnd(pid_t pid, long long deadline, int& status)
 process::Result process::run(char* const* argv, const char* input, std::size_t inputSize, unsigned timeoutMs,
     std::size_t outLimit, std::size_t errLimit)
 {
-    prepareSignals();
+    prepare();
     Result result;
     int inPipe[2] = {-1, -1};
     int outPipe[2] = {-1, -1};
@@ -352,6 +467,7 @@ process::Result process::run(char* const* argv, const char* input, std::size_t i
     if (reaped != pid) {
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }
+    endLeftovers();
     result.end = end;
     if (end == End::exited) {
         if (WIFSIGNALED(status)) {
@@ -362,6 +478,26 @@ process::Result process::run(char* const* argv, const char* input, std::size_t i
         }
     }
     return result;
+}
+
+long long process::clockMs()
+{
+    return nowMs();
+}
+
+std::FILE* process::createPrivate(const char* path)
+{
+    const int descriptor = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    std::FILE* file = fdopen(descriptor, "w");
+    if (file == nullptr) {
+        const int saved = errno;
+        static_cast<void>(close(descriptor));
+        errno = saved;
+    }
+    return file;
 }
 
 const char* process::reason(unsigned long code)

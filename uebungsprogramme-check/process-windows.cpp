@@ -246,6 +246,17 @@ process::Result process::run(char* const* argv, const char* input, std::size_t i
     return result;
 }
 
+long long process::clockMs()
+{
+    return static_cast<long long>(GetTickCount64());
+}
+
+std::FILE* process::createPrivate(const char* path)
+{
+    // N: a handle the programs started here, which inherit every inheritable one, never get.
+    return std::fopen(path, "wbN");
+}
+
 const char* process::reason(unsigned long code)
 {
     static char text[512];

@@ -3,9 +3,13 @@
 //
 // Running a program once: its input given and closed, its output kept up to a limit, its
 // time bounded, and nothing it started left behind. One implementation per platform.
+// Nothing of the check reaches a program run but its three standard streams; on Linux no
+// program of the same user can look into the check, and what a program leaves running in a
+// session of its own is ended too, before the next run.
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 
 namespace process {
@@ -45,6 +49,13 @@ inline void release(Result& result)
     result.out = {};
     result.err = {};
 }
+
+// Creates or empties `path` for writing, kept from every program run here; null with
+// errno set where it cannot be written.
+std::FILE* createPrivate(const char* path);
+
+// A clock in milliseconds that only moves forward.
+long long clockMs();
 
 // The system's words for an error code of End::notStarted.
 const char* reason(unsigned long code);

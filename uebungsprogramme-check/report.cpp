@@ -7,7 +7,9 @@
 // escapes. Nothing raw but printable characters reaches the terminal.
 #include "report.h"
 
+#include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -19,10 +21,12 @@ struct Unit {
 };
 
 // The control characters of Unicode's C1 range and the marks that turn text around are
-// printable in UTF-8 but change what a terminal shows after them.
+// printable in UTF-8 but change what a terminal shows after them; U+FFFE and U+FFFF are no
+// characters at all, and no XML may hold them.
 bool invisible(unsigned long code)
 {
-    return code < 0xA0 || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+    return code < 0xA0 || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0xFFFE
+        || code == 0xFFFF;
 }
 
 Unit unitAt(const char* data, std::size_t size)
@@ -63,65 +67,76 @@ Unit unitAt(const char* data, std::size_t size)
     return {length, !invisible(code)};
 }
 
-void put(const char* text)
+using report::append;
+using report::Text;
+
+[[gnu::format(printf, 2, 3)]] void format(Text& text, const char* pattern, ...)
 {
-    static_cast<void>(std::fputs(text, stdout));
+    char line[160];
+    std::va_list values;
+    va_start(values, pattern);
+    const int length = std::vsnprintf(line, sizeof line, pattern, values);
+    va_end(values);
+    if (length > 0) {
+        append(text, line,
+            static_cast<std::size_t>(length) < sizeof line ? static_cast<std::size_t>(length) : sizeof line - 1);
+    }
 }
 
 // Writes one unit as shown and returns its width on screen.
-std::size_t show(const char* data, Unit unit)
+std::size_t show(Text& text, const char* data, Unit unit)
 {
     if (unit.printable) {
         if (*data == '\\' || *data == '"') {
-            static_cast<void>(std::putchar('\\'));
-            static_cast<void>(std::putchar(*data));
+            const char escaped[] = {'\\', *data};
+            append(text, escaped, 2);
             return 2;
         }
-        static_cast<void>(std::fwrite(data, 1, unit.length, stdout));
+        append(text, data, unit.length);
         return 1;
     }
     switch (*data) {
     case '\n':
-        put("\\n");
+        append(text, "\\n");
         return 2;
     case '\t':
-        put("\\t");
+        append(text, "\\t");
         return 2;
     case '\r':
-        put("\\r");
+        append(text, "\\r");
         return 2;
     default:
         break;
     }
     std::size_t width = 0;
     for (std::size_t index = 0; index < unit.length; ++index) {
-        static_cast<void>(std::printf("\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(data[index]))));
+        format(text, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(data[index])));
         width += 4;
     }
     return width;
 }
 
-// Shows bytes [from, end) of `text` in quotes, at most `most` characters of them from the
+// Shows bytes [from, end) of `source` in quotes, at most `most` characters of them from the
 // `skip`th on, with ... outside the quotes where some are left out; returns the width of
 // what came before character `mark`.
-std::size_t quoted(
-    const char* text, std::size_t from, std::size_t end, std::size_t skip, std::size_t most, std::size_t mark = 0)
+std::size_t quoted(Text& text, const char* source, std::size_t from, std::size_t end, std::size_t skip,
+    std::size_t most, std::size_t mark = 0)
 {
     std::size_t markWidth = 1;
     if (skip > 0) {
-        put("...");
+        append(text, "...");
         markWidth += 3;
     }
-    put("\"");
+    append(text, "\"");
     std::size_t count = 0;
     std::size_t position = from;
     while (position < end) {
-        const Unit unit = unitAt(text + position, end - position);
+        const Unit unit = unitAt(source + position, end - position);
         if (count >= skip + most) {
             break;
         }
         if (count >= skip) {
-            const std::size_t shown = show(text + position, unit);
+            const std::size_t shown = show(text, source + position, unit);
             if (count < mark) {
                 markWidth += shown;
             }
@@ -129,63 +144,63 @@ std::size_t quoted(
         ++count;
         position += unit.length;
     }
-    put("\"");
+    append(text, "\"");
     if (position < end) {
-        put("...");
+        append(text, "...");
     }
     return markWidth;
 }
 
 // What stands at `position`, in words.
-void describe(const process::Output& output, std::size_t position)
+void describe(Text& text, const process::Output& output, std::size_t position)
 {
     if (position >= output.size) {
-        put("das Ende der Ausgabe");
+        append(text, "das Ende der Ausgabe");
         return;
     }
     const char* here = output.data + position;
     const Unit unit = unitAt(here, output.size - position);
     if (*here == '\n') {
-        put("das Zeilenende");
+        append(text, "das Zeilenende");
     } else if (*here == ' ') {
-        put("ein Leerzeichen");
+        append(text, "ein Leerzeichen");
     } else if (*here == '\t') {
-        put("einen Tabulator");
+        append(text, "einen Tabulator");
     } else if (*here == '\r') {
-        put("einen Wagenrücklauf (\\r)");
+        append(text, "einen Wagenrücklauf (\\r)");
     } else if (unit.printable) {
-        static_cast<void>(quoted(here, 0, unit.length, 0, 1));
+        static_cast<void>(quoted(text, here, 0, unit.length, 0, 1));
     } else if (static_cast<unsigned char>(*here) < 0x80) {
-        put("das Steuerzeichen ");
-        static_cast<void>(show(here, unit));
+        append(text, "das Steuerzeichen ");
+        static_cast<void>(show(text, here, unit));
     } else {
-        put("das Byte ");
-        static_cast<void>(show(here, {1, false}));
-        put(", das kein UTF-8 ist");
+        append(text, "das Byte ");
+        static_cast<void>(show(text, here, {1, false}));
+        append(text, ", das kein UTF-8 ist");
     }
 }
 
 // A line at most this long is shown whole; of a longer one, the part around the difference.
 constexpr std::size_t lineShown = 100;
 
-void showLine(const char* label, const process::Output& output, std::size_t start, std::size_t skip, std::size_t mark,
-    std::size_t& caret)
+void showLine(Text& text, const char* label, const process::Output& output, std::size_t start, std::size_t skip,
+    std::size_t mark, std::size_t& caret)
 {
-    put(label);
+    append(text, label);
     if (start >= output.size) {
-        put(output.size == 0 ? "(keine Ausgabe)\n" : "(keine Zeile mehr)\n");
+        append(text, output.size == 0 ? "(keine Ausgabe)\n" : "(keine Zeile mehr)\n");
         return;
     }
     const void* newline = std::memchr(output.data + start, '\n', output.size - start);
     const std::size_t end = newline != nullptr
         ? static_cast<std::size_t>(static_cast<const char*>(newline) - output.data) + 1
         : output.size;
-    caret = std::strlen(label) + quoted(output.data, start, end, skip, lineShown, mark);
-    put("\n");
+    caret = std::strlen(label) + quoted(text, output.data, start, end, skip, lineShown, mark);
+    append(text, "\n");
 }
 
 // The first differing line of two outputs, with the column where they part.
-void firstDifference(const process::Output& expected, const process::Output& got)
+void firstDifference(Text& text, const process::Output& expected, const process::Output& got)
 {
     std::size_t common = 0;
     while (common < expected.size && common < got.size && expected.data[common] == got.data[common]) {
@@ -209,65 +224,122 @@ void firstDifference(const process::Output& expected, const process::Output& got
             column = 0;
         }
     }
-    static_cast<void>(std::printf("  Zeile %lu, Spalte %lu: erwartet ", static_cast<unsigned long>(line),
-        static_cast<unsigned long>(column + 1)));
-    describe(expected, position);
-    put(", erhalten ");
-    describe(got, position);
-    put(".\n");
+    append(text, "  ");
+    text.messageStart = text.size;
+    format(text, "Zeile %lu, Spalte %lu: erwartet ", static_cast<unsigned long>(line),
+        static_cast<unsigned long>(column + 1));
+    describe(text, expected, position);
+    append(text, ", erhalten ");
+    describe(text, got, position);
+    append(text, ".");
+    text.messageEnd = text.size;
+    append(text, "\n");
     const std::size_t skip = column > lineShown / 2 ? column - lineShown / 3 : 0;
     std::size_t caret = 0;
-    showLine("  erwartet: ", expected, start, skip, column, caret);
-    showLine("  erhalten: ", got, start, skip, column, caret);
-    static_cast<void>(std::printf("%*s^\n", static_cast<int>(caret), ""));
+    showLine(text, "  erwartet: ", expected, start, skip, column, caret);
+    showLine(text, "  erhalten: ", got, start, skip, column, caret);
+    format(text, "%*s^\n", static_cast<int>(caret), "");
 }
 
 // Seconds as a German reader writes them: 2, 0,5.
-void seconds(unsigned milliseconds)
+void seconds(Text& text, unsigned milliseconds)
 {
-    static_cast<void>(std::printf("%u", milliseconds / 1000));
+    format(text, "%u", milliseconds / 1000);
     unsigned fraction = milliseconds % 1000;
     if (fraction != 0) {
         int decimals = 3;
         for (; fraction % 10 == 0; fraction /= 10) {
             --decimals;
         }
-        static_cast<void>(std::printf(",%0*u", decimals, fraction));
+        format(text, ",%0*u", decimals, fraction);
     }
 }
 
-void ending(const process::Result& got, unsigned timeoutMs, std::size_t outLimit)
+void ending(Text& text, const process::Result& got, unsigned timeoutMs, std::size_t outLimit)
 {
+    if (got.end == process::End::exited && got.code == 0) {
+        return;
+    }
+    append(text, "  ");
+    const std::size_t start = text.size;
     switch (got.end) {
     case process::End::exited:
-        if (got.code != 0) {
-            static_cast<void>(std::printf("  Exit-Status %lu, erwartet 0.\n", got.code));
-        }
+        format(text, "Exit-Status %lu, erwartet 0.", got.code);
         break;
     case process::End::crashed:
         if (process::crashesAreExceptions) {
-            static_cast<void>(std::printf("  Abgestürzt: Ausnahme 0x%08lX.\n", got.code));
+            format(text, "Abgestürzt: Ausnahme 0x%08lX.", got.code);
         } else if (process::signalName(got.code) != nullptr) {
-            static_cast<void>(std::printf("  Abgestürzt: Signal %s.\n", process::signalName(got.code)));
+            format(text, "Abgestürzt: Signal %s.", process::signalName(got.code));
         } else {
-            static_cast<void>(std::printf("  Abgestürzt: Signal %lu.\n", got.code));
+            format(text, "Abgestürzt: Signal %lu.", got.code);
         }
         break;
     case process::End::timedOut:
-        put("  Nach ");
-        seconds(timeoutMs);
-        put(" s nicht beendet; beendet samt allem, was es gestartet hat.\n");
+        append(text, "Nach ");
+        seconds(text, timeoutMs);
+        append(text, " s nicht beendet; beendet samt allem, was es gestartet hat.");
         break;
     case process::End::cutOff:
-        static_cast<void>(std::printf(
-            "  Mehr als %lu Bytes Ausgabe; abgeschnitten und beendet.\n", static_cast<unsigned long>(outLimit)));
+        format(text, "Mehr als %lu Bytes Ausgabe; abgeschnitten und beendet.", static_cast<unsigned long>(outLimit));
         break;
     case process::End::notStarted:
         break;
     }
+    // Where the output is as expected, how it ended says what went wrong.
+    if (text.messageEnd == 0) {
+        text.messageStart = start;
+        text.messageEnd = text.size;
+    }
+    append(text, "\n");
+}
+
+void print(const Text& text)
+{
+    if (text.size > 0) {
+        static_cast<void>(std::fwrite(text.data, 1, text.size, stdout));
+    }
 }
 
 } // namespace
+
+void report::append(Text& text, const char* data, std::size_t size)
+{
+    if (text.size + size > text.capacity) {
+        std::size_t capacity = text.capacity == 0 ? 1024 : text.capacity;
+        while (capacity < text.size + size) {
+            capacity *= 2;
+        }
+        void* grown = std::realloc(text.data, capacity);
+        if (grown == nullptr) {
+            return;
+        }
+        text.data = static_cast<char*>(grown);
+        text.capacity = capacity;
+    }
+    std::memcpy(text.data + text.size, data, size);
+    text.size += size;
+}
+
+void report::append(Text& text, const char* data)
+{
+    append(text, data, std::strlen(data));
+}
+
+void report::release(Text& text)
+{
+    std::free(text.data);
+    text = {};
+}
+
+void report::shown(Text& text, const char* data, std::size_t size)
+{
+    for (std::size_t position = 0; position < size;) {
+        const Unit unit = unitAt(data + position, size - position);
+        static_cast<void>(show(text, data + position, unit));
+        position += unit.length;
+    }
+}
 
 bool report::matches(const process::Result& expected, const process::Result& got)
 {
@@ -275,41 +347,47 @@ bool report::matches(const process::Result& expected, const process::Result& got
         && std::memcmp(got.out.data, expected.out.data, got.out.size) == 0;
 }
 
-void report::differing(std::size_t number, const char* name, const char* input, std::size_t inputSize,
+void report::differing(Text& text, std::size_t number, const char* name, const char* input, std::size_t inputSize,
     const process::Result& expected, const process::Result& got, unsigned timeoutMs, std::size_t outLimit)
 {
-    static_cast<void>(std::printf("Fall %lu: %s\n  Eingabe:  ", static_cast<unsigned long>(number), name));
+    format(text, "Fall %lu: %s\n  Eingabe:  ", static_cast<unsigned long>(number), name);
     if (inputSize == 0) {
-        put("keine");
+        append(text, "keine");
     } else {
-        static_cast<void>(quoted(input, 0, inputSize, 0, lineShown));
+        static_cast<void>(quoted(text, input, 0, inputSize, 0, lineShown));
     }
-    put("\n");
+    append(text, "\n");
     // How much of a program that did not end has written out is its C library's choice.
     if (got.end != process::End::timedOut
         && (got.out.size != expected.out.size || std::memcmp(got.out.data, expected.out.data, got.out.size) != 0)) {
-        firstDifference(expected.out, got.out);
+        firstDifference(text, expected.out, got.out);
     }
-    ending(got, timeoutMs, outLimit);
+    ending(text, got, timeoutMs, outLimit);
     if (got.err.size > 0) {
-        put("  Fehlerausgabe (nicht verglichen): ");
-        static_cast<void>(quoted(got.err.data, 0, got.err.size, 0, 2 * lineShown));
-        put("\n");
+        append(text, "  Fehlerausgabe (nicht verglichen): ");
+        static_cast<void>(quoted(text, got.err.data, 0, got.err.size, 0, 2 * lineShown));
+        append(text, "\n");
     }
 }
 
-void report::seed(unsigned long seed)
+void report::seed(unsigned long seed, bool given)
 {
-    static_cast<void>(std::printf("Zufallsfälle aus dem Startwert %lu; --seed %lu gibt dieselben.\n", seed, seed));
+    if (given) {
+        static_cast<void>(std::printf("Zufallsfälle aus dem Startwert %lu.\n", seed));
+    } else {
+        static_cast<void>(std::printf("Zufallsfälle aus dem Startwert %lu; --seed %lu gibt dieselben.\n", seed, seed));
+    }
 }
 
-void report::notShown(std::size_t count)
+void report::notShown(std::size_t count, bool asked)
 {
     if (count == 1) {
-        put("Ein weiterer Fall weicht ab; --alle zeigt ihn.\n");
+        static_cast<void>(std::fputs(
+            asked ? "Ein weiterer Fall weicht ab.\n" : "Ein weiterer Fall weicht ab; --alle zeigt ihn.\n", stdout));
     } else if (count > 1) {
         static_cast<void>(
-            std::printf("Weitere %lu Fälle weichen ab; --alle zeigt sie.\n", static_cast<unsigned long>(count)));
+            std::printf(asked ? "Weitere %lu Fälle weichen ab.\n" : "Weitere %lu Fälle weichen ab; --alle zeigt sie.\n",
+                static_cast<unsigned long>(count)));
     }
 }
 
@@ -318,6 +396,16 @@ void report::stopped(std::size_t unchecked)
     static_cast<void>(std::printf("Drei Fälle endeten nicht, die übrigen würden wohl ebenso warten: "
                                   "die Prüfung endet hier, %lu Fälle ungeprüft.\n",
         static_cast<unsigned long>(unchecked)));
+}
+
+void report::outOfTime(unsigned totalMs, std::size_t unchecked)
+{
+    Text text;
+    append(text, "Nach ");
+    seconds(text, totalMs);
+    format(text, " s Prüfzeit endet die Prüfung hier, %lu Fälle ungeprüft.\n", static_cast<unsigned long>(unchecked));
+    print(text);
+    release(text);
 }
 
 void report::summary(const char* program, std::size_t matched, std::size_t total)
