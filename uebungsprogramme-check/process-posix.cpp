@@ -68,6 +68,18 @@ bool makePipe(int ends[2])
     return ends[0] >= 0 && ends[1] >= 0;
 }
 
+#ifdef __linux__
+// The number a text starts with, or -1: names in /proc, without strtol's bytes in the program.
+long leadingNumber(const char* text)
+{
+    long number = -1;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        number = (number < 0 ? 0 : number * 10) + (*text - '0');
+    }
+    return number;
+}
+#endif
+
 // Descriptors this process was given beyond the standard three are not the programs' to
 // have: a report file, another program's pipe.
 void keepDescriptors()
@@ -77,16 +89,15 @@ void keepDescriptors()
     if (listed != nullptr) {
         const int own = dirfd(listed);
         while (const dirent* entry = readdir(listed)) {
-            const long descriptor = std::strtol(entry->d_name, nullptr, 10);
+            const long descriptor = leadingNumber(entry->d_name);
             if (descriptor > 2 && descriptor != own) {
                 const int number = static_cast<int>(descriptor);
                 static_cast<void>(fcntl(number, F_SETFD, fcntl(number, F_GETFD) | FD_CLOEXEC));
             }
         }
         static_cast<void>(closedir(listed));
-        return;
     }
-#endif
+#else
     const long most = sysconf(_SC_OPEN_MAX);
     const int last = most > 3 && most < 65536 ? static_cast<int>(most) : 65536;
     for (int descriptor = 3; descriptor < last; ++descriptor) {
@@ -95,6 +106,7 @@ void keepDescriptors()
             static_cast<void>(fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC));
         }
     }
+#endif
 }
 
 // A pipe the student's program closes is an error to report, not a reason to die; an
@@ -152,10 +164,11 @@ void endLeftovers()
         if (processes == nullptr) {
             return;
         }
+        std::size_t ended = 0;
         while (const dirent* entry = readdir(processes)) {
             char path[64];
             char stat[512];
-            const long pid = std::strtol(entry->d_name, nullptr, 10);
+            const long pid = leadingNumber(entry->d_name);
             if (pid <= 0 || std::snprintf(path, sizeof path, "/proc/%ld/stat", pid) <= 0) {
                 continue;
             }
@@ -171,14 +184,17 @@ void endLeftovers()
             stat[got] = '\0';
             // "pid (name) state ppid ...": the name may hold anything, but not after its ')'.
             const char* after = std::strrchr(stat, ')');
-            char state = '\0';
-            long parent = 0;
-            if (after != nullptr && std::sscanf(after, ") %c %ld", &state, &parent) == 2 && parent == self) {
-                static_cast<void>(kill(static_cast<pid_t>(pid), SIGKILL));
+            if (after != nullptr && std::strlen(after) > 4
+                && leadingNumber(after + 4) == static_cast<long>(self)
+                && kill(static_cast<pid_t>(pid), SIGKILL) == 0) {
+                ++ended;
             }
         }
         static_cast<void>(closedir(processes));
-        // One at least has ended now: reaped, and the rest looked for again.
+        if (ended == 0) {
+            return;
+        }
+        // One at least ends now: reaped, and the rest looked for again.
         while (waitpid(-1, nullptr, 0) < 0 && errno == EINTR) {}
     }
 #endif
