@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 the uebungsprogramme authors
+// SPDX-License-Identifier: MIT
+//
+// Right, but it takes 1.5 s of processor time for each run.
+#include <stdio.h>
+#include <time.h>
+
+int main(void)
+{
+    int tag = 0;
+    int woche = 0;
+    while (clock() < CLOCKS_PER_SEC * 3 / 2) {
+    }
+    puts("Welcher Wochentag ist heute? (Montag=1, Sonntag=7) ");
+    scanf("%d", &tag);
+    puts("Welche Kalenderwoche ist jetzt? ");
+    scanf("%d", &woche);
+    printf("Es sind noch %d Tage bis es Vorlesungsfrei ist. \n", 198 - 7 * woche + tag);
+    return 0;
+}
