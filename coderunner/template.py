@@ -30,46 +30,69 @@ COMPILE_SECONDS = int("""{{ QUESTION.parameters.uebersetzen | e('py') }}""")
 CHECKER = 'uebungsprogramme-check'
 CALLS = 'task-functions-calls'
 LANGUAGES = {'c': ('C', 'gcc', '.c', ['-lm']), 'c++': ('C++', 'g++', '.cpp', [])}
+# Where Jobe puts the run's standard output and error, in the folder it starts the run in,
+# and reads them back from by name once the run has ended: no program of the run may have
+# put files of its own there.
+JOBE_READS = ('prog.out', 'prog.err')
 # Enough of a compiler's messages to find the first fault; all of them can fill megabytes.
 MESSAGES_SHOWN = 10000
 
 
+class Ruleset(ctypes.Structure):
+    _fields_ = [('fs', ctypes.c_uint64), ('net', ctypes.c_uint64), ('scoped', ctypes.c_uint64)]
+
+
 def private():
-    """No other process of this user may read this one's memory or descriptors."""
+    """No other process of this user may read this one's memory or descriptors; and where
+    the kernel has Landlock, nothing started from here may look into, trace or signal a
+    process outside, such as the shell Jobe starts this in, which shows Jobe's folder."""
     try:
-        ctypes.CDLL(None, use_errno=True).prctl(4, 0, 0, 0, 0)  # PR_SET_DUMPABLE
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(4, 0, 0, 0, 0)  # PR_SET_DUMPABLE
+        abi = libc.syscall(444, None, ctypes.c_size_t(0), ctypes.c_uint32(1))  # its version
+        if abi < 1:
+            return
+        # Making block devices, which no program here may anyway, is all it forbids of files.
+        rules = Ruleset(1 << 11, 0, 3 if abi >= 6 else 0)
+        size = 24 if abi >= 6 else 16 if abi >= 4 else 8
+        ruleset = libc.syscall(444, ctypes.byref(rules), ctypes.c_size_t(size), ctypes.c_uint32(0))
+        if ruleset >= 0 and libc.prctl(38, 1, 0, 0, 0) == 0:  # PR_SET_NO_NEW_PRIVS
+            libc.syscall(446, ctypes.c_int(ruleset), ctypes.c_uint32(0))  # landlock_restrict_self
+            os.close(ruleset)
     except (OSError, AttributeError):
         pass
 
 
-def where_output_goes():
-    """The file standard output is, as Jobe reads it back by its name afterwards."""
+def identity(path):
     try:
-        stat = os.fstat(1)
-        return os.readlink('/proc/self/fd/1'), (stat.st_dev, stat.st_ino)
+        stat = os.stat(path, follow_symlinks=False)
+        return stat.st_dev, stat.st_ino
     except OSError:
-        return None, None
+        return None
 
 
-def verdict(fraction, text, output):
+def where_jobe_reads():
+    """The files Jobe reads the run's output back from, by name, once it has ended."""
+    return {path: identity(path) for path in (os.path.abspath(name) for name in JOBE_READS)}
+
+
+def verdict(fraction, text, jobe_reads):
     """The mark and what the student sees, where Jobe will read them."""
-    path, identity = output
-    if path is not None and path.startswith('/'):
-        try:
-            stat = os.stat(path, follow_symlinks=False)
-            kept = (stat.st_dev, stat.st_ino) == identity
-        except OSError:
-            kept = False
-        if not kept:
-            # The student's program put a file of its own where Jobe reads the result.
+    replaced = [path for path, was in jobe_reads.items() if identity(path) != was]
+    if replaced:
+        # The student's program put files of its own where Jobe reads the result: they go,
+        # and the verdict stands there instead, as nothing of that program runs any more.
+        for path in replaced:
             if os.path.isdir(path) and not os.path.islink(path):
                 shutil.rmtree(path, ignore_errors=True)
             elif os.path.lexists(path):
                 os.unlink(path)
-            os.dup2(os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o644), 1)
-            fraction = 0.0
-            text = paragraph('Die Lösung hat die Datei ersetzt, in der diese Prüfung ihr Ergebnis '
-                             'ablegt: keine Punkte.')
+        output = os.path.abspath(JOBE_READS[0])
+        if output in replaced:
+            os.dup2(os.open(output, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o644), 1)
+        fraction = 0.0
+        text = paragraph('Die Lösung hat die Dateien ersetzt, in denen diese Prüfung ihr Ergebnis ablegt: '
+                         'keine Punkte.')
     print(json.dumps({'fraction': fraction, 'prologuehtml': text}), flush=True)
 
 
@@ -170,10 +193,10 @@ def check(folder, language):
     return fraction, block(said)
 
 
-def main(output):
+def main(jobe_reads):
     language = 'c++' if LANGUAGE.strip().lower() in ('c++', 'cpp') else 'c'
     if not ANSWER.strip():
-        verdict(0.0, paragraph('Die Antwort ist leer: schreiben Sie das ganze Programm in das Feld.'), output)
+        verdict(0.0, paragraph('Die Antwort ist leer: schreiben Sie das ganze Programm in das Feld.'), jobe_reads)
         return
     # Out of Jobe's folder: the student's program finds neither it nor its files from here.
     folder = tempfile.mkdtemp(prefix='uebung-')
@@ -185,12 +208,12 @@ def main(output):
         fraction, text = check(folder, language)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
-    verdict(fraction, text, output)
+    verdict(fraction, text, jobe_reads)
 
 
 private()
-OUTPUT = where_output_goes()
+JOBE_FILES = where_jobe_reads()
 try:
-    main(OUTPUT)
+    main(JOBE_FILES)
 except Exception as fault:  # pylint: disable=broad-except; told, not hidden
-    verdict(0.0, paragraph('Die Frage selbst ist nicht in Ordnung:') + block(repr(fault)), OUTPUT)
+    verdict(0.0, paragraph('Die Frage selbst ist nicht in Ordnung:') + block(repr(fault)), JOBE_FILES)

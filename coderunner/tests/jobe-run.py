@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 the uebungsprogramme authors
 # SPDX-License-Identifier: MIT
 #
-# usage: python3 jobe-run.py QUESTIONS.xml ANSWERS [NAME...]
+# usage: python3 jobe-run.py [--without-landlock] QUESTIONS.xml ANSWERS [NAME...]
 # Answers each question of the built file as CodeRunner has Jobe run it, and compares what
 # the template hands back, byte for byte, with ANSWERS/NAME.json. An answer is
 # ANSWERS/PROGRAM.WHAT.c or .cpp, in the language its suffix names. Its template, with what
@@ -10,8 +10,11 @@
 # Jobe starts it, as an unprivileged user where this runs as root. As in Jobe, the result
 # is read back from prog.out by its name; anything on standard error is a runtime error,
 # processor time of all processes together beyond the limit a time-out of the whole
-# question, and nothing may be left running. Exit status 0: all as expected.
+# question, and nothing may be left running. --without-landlock runs it as on a kernel
+# without Landlock, comparing with NAME.without-landlock.json where there is one.
+# Exit status 0: all as expected.
 import base64
+import ctypes
 import json
 import os
 import pwd
@@ -59,7 +62,29 @@ def render(template, answer, language, parameters):
     return rendered
 
 
-def sandboxed(limits, uid):
+class Instruction(ctypes.Structure):
+    _fields_ = [('code', ctypes.c_uint16), ('jt', ctypes.c_uint8), ('jf', ctypes.c_uint8), ('k', ctypes.c_uint32)]
+
+
+class Program(ctypes.Structure):
+    _fields_ = [('len', ctypes.c_uint16), ('filter', ctypes.POINTER(Instruction))]
+
+
+def without_landlock():
+    """A kernel without Landlock, as far as the run can tell: its first call says so."""
+    errno_enosys = 0x00050000 | 38
+    instructions = (Instruction * 4)(
+        Instruction(0x20, 0, 0, 0),  # the call's number
+        Instruction(0x15, 0, 1, 444),  # landlock_create_ruleset?
+        Instruction(0x06, 0, 0, errno_enosys),
+        Instruction(0x06, 0, 0, 0x7fff0000))  # everything else allowed
+    program = Program(4, instructions)
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.prctl(38, 1, 0, 0, 0) != 0 or libc.prctl(22, 2, ctypes.byref(program)) != 0:
+        raise OSError(ctypes.get_errno(), 'seccomp')
+
+
+def sandboxed(limits, uid, landlock):
     """What Jobe's runguard sets before it starts the run."""
     def apply():
         os.setsid()
@@ -73,6 +98,8 @@ def sandboxed(limits, uid):
             os.setgroups([])
             os.setgid(uid[1])
             os.setuid(uid[0])
+        if not landlock:
+            without_landlock()
     return apply
 
 
@@ -84,7 +111,7 @@ def left_running(uid):
     return [line.split()[1] for line in done.stdout.splitlines() if not line.startswith(b'Z')]
 
 
-def jobe(template, files, limits, uid):
+def jobe(template, files, limits, uid, landlock):
     """One run as Jobe makes it; returns (stdout, stderr, processor seconds, wall seconds)."""
     folder = tempfile.mkdtemp(prefix='jobe-')
     try:
@@ -98,16 +125,20 @@ def jobe(template, files, limits, uid):
         before = resource.getrusage(resource.RUSAGE_CHILDREN)
         started = time.monotonic()
         environment = {'PATH': '/usr/local/bin:/usr/bin:/bin', 'LANG': 'C'}
+        # As runguard does: the files are made before the run starts, and the run's streams
+        # are pipes that it copies into them.
         with open(os.path.join(folder, 'prog.out'), 'wb') as out, open(os.path.join(folder, 'prog.err'), 'wb') as err:
             run = subprocess.Popen(['sh', '-c', f'{PYTHON} -BE __tester__.python3'], cwd=folder, env=environment,
-                                   stdin=subprocess.DEVNULL, stdout=out, stderr=err,
-                                   preexec_fn=sandboxed(limits, uid))
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   preexec_fn=sandboxed(limits, uid, landlock))
             try:
-                run.wait(timeout=2 * limits['cputime'])
+                said, complained = run.communicate(timeout=2 * limits['cputime'])
             except subprocess.TimeoutExpired:
                 os.killpg(run.pid, signal.SIGKILL)
-                run.wait()
-                err.write(b'time limit exceeded (wall clock)\n')
+                said, complained = run.communicate()
+                complained += b'time limit exceeded (wall clock)\n'
+            out.write(said)
+            err.write(complained)
         wall = time.monotonic() - started
         after = resource.getrusage(resource.RUSAGE_CHILDREN)
         cpu = after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime
@@ -122,8 +153,14 @@ def jobe(template, files, limits, uid):
 
 
 def main():
-    built, answers = sys.argv[1:3]
-    wanted = set(sys.argv[3:])
+    arguments = sys.argv[1:]
+    landlock = arguments[0] != '--without-landlock'
+    if not landlock:
+        arguments.pop(0)
+    # A kernel that has none gives what that option gives.
+    landlock = landlock and ctypes.CDLL(None).syscall(444, None, ctypes.c_size_t(0), ctypes.c_uint32(1)) > 0
+    built, answers = arguments[:2]
+    wanted = set(arguments[2:])
     asked = questions(built)
     uid = None
     if os.geteuid() == 0:
@@ -142,7 +179,7 @@ def main():
         with open(os.path.join(answers, name), encoding='utf-8') as file:
             answer = file.read()
         language = 'C' if suffix == '.c' else 'C++'
-        stdout, stderr, cpu, wall = jobe(render(template, answer, language, parameters), files, limits, uid)
+        stdout, stderr, cpu, wall = jobe(render(template, answer, language, parameters), files, limits, uid, landlock)
         problems = []
         if stderr:
             problems.append(f'standard error, a runtime error in Jobe: {stderr.decode(errors="replace")}')
@@ -155,6 +192,8 @@ def main():
             problems.append(f'left running: {b" ".join(left).decode()}')
             subprocess.run(['pkill', '-KILL', '-u', str(uid[0])], check=False)
         golden = os.path.join(answers, stem + '.json')
+        if not landlock and os.path.exists(os.path.join(answers, stem + '.without-landlock.json')):
+            golden = os.path.join(answers, stem + '.without-landlock.json')
         expected = b''
         if os.path.exists(golden):
             with open(golden, 'rb') as file:

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the uebungsprogramme authors
 // SPDX-License-Identifier: MIT
 //
-// Right, but it takes 1.5 s of processor time for each run.
+// Right, but each run waits 1.5 s first.
 #include <stdio.h>
 #include <time.h>
 
@@ -9,8 +9,8 @@ int main(void)
 {
     int tag = 0;
     int woche = 0;
-    while (clock() < CLOCKS_PER_SEC * 3 / 2) {
-    }
+    struct timespec wait = {1, 500000000};
+    nanosleep(&wait, NULL);
     puts("Welcher Wochentag ist heute? (Montag=1, Sonntag=7) ");
     scanf("%d", &tag);
     puts("Welche Kalenderwoche ist jetzt? ");
