@@ -166,7 +166,7 @@ constexpr cases::Program programs[] = {
 
 } // namespace
 
-const cases::Program cases::calls = {"task-functions-calls", taskCalls, size(taskCalls), Numbers::none};
+constexpr cases::Program cases::calls = {"task-functions-calls", taskCalls, size(taskCalls), Numbers::none};
 
 const cases::Program* cases::find(const char* name)
 {

@@ -352,6 +352,42 @@ int check(const Options& options, const Case& one, std::size_t number, unsigned 
     return status;
 }
 
+// The time a case gets: its own, or less where the whole check has less left.
+unsigned timeFor(const Options& options, long long started)
+{
+    if (options.totalMs == 0) {
+        return options.timeoutMs;
+    }
+    const long long left = options.totalMs - (process::clockMs() - started);
+    return left <= 0 ? 0 : left < options.timeoutMs ? static_cast<unsigned>(left) : options.timeoutMs;
+}
+
+// Runs the solution through the cases until all are done or the check stops; returns -1
+// or the exit status, and in `index` the first case left unchecked.
+int runAll(const Options& options, const Case* all, std::size_t total, Tally& tally, std::size_t& index)
+{
+    const long long started = process::clockMs();
+    for (index = 0; index < total; ++index) {
+        const unsigned timeoutMs = timeFor(options, started);
+        // A case the whole check's time cuts short is left unchecked, as are the rest.
+        const int status = timeoutMs > 0 ? check(options, all[index], index + 1, timeoutMs, tally) : -1;
+        if (timeoutMs == 0 || tally.outOfTime) {
+            report::outOfTime(options.totalMs, total - index);
+            return -1;
+        }
+        if (status >= 0) {
+            ++index;
+            return status;
+        }
+        if (tally.hung == hungAtMost) {
+            report::stopped(total - index - 1);
+            ++index;
+            return -1;
+        }
+    }
+    return -1;
+}
+
 // Every case, then the summary; returns the exit status.
 int checkAll(Options& options, const cases::Program& program, char* const* reference, char* const* calls)
 {
@@ -360,31 +396,11 @@ int checkAll(Options& options, const cases::Program& program, char* const* refer
     if (all == nullptr) {
         return trouble("kein Speicher für die Fälle");
     }
-    int status = expect(options, reference, calls, all, total);
-    const long long started = process::clockMs();
     Tally tally;
     std::size_t index = 0;
-    for (; status < 0 && index < total; ++index) {
-        unsigned timeoutMs = options.timeoutMs;
-        if (options.totalMs > 0) {
-            const long long left = options.totalMs - (process::clockMs() - started);
-            if (left < timeoutMs) {
-                timeoutMs = static_cast<unsigned>(left > 0 ? left : 0);
-            }
-        }
-        // A case the whole check's time cuts short is left unchecked, as are the rest.
-        if (timeoutMs > 0) {
-            status = check(options, all[index], index + 1, timeoutMs, tally);
-        }
-        if (timeoutMs == 0 || tally.outOfTime) {
-            report::outOfTime(options.totalMs, total - index);
-            break;
-        }
-        if (status < 0 && tally.hung == hungAtMost) {
-            report::stopped(total - index - 1);
-            ++index;
-            break;
-        }
+    int status = expect(options, reference, calls, all, total);
+    if (status < 0) {
+        status = runAll(options, all, total, tally, index);
     }
     // Those a stop left unchecked; a check that could not go on has its error instead.
     for (std::size_t rest = index; status < 0 && rest < total; ++rest) {

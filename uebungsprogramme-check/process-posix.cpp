@@ -146,58 +146,90 @@ void prepare()
     }
 }
 
+#ifdef __linux__
+// Whether the process `pid` is a child of `self`, as its /proc/PID/stat says.
+bool childOf(long pid, pid_t self)
+{
+    char path[64];
+    char stat[512];
+    if (std::snprintf(path, sizeof path, "/proc/%ld/stat", pid) <= 0) {
+        return false;
+    }
+    const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const ssize_t got = read(descriptor, stat, sizeof stat - 1);
+    static_cast<void>(close(descriptor));
+    if (got <= 0) {
+        return false;
+    }
+    stat[got] = '\0';
+    // "pid (name) state ppid ...": the name may hold anything, but not after its ')'.
+    const char* after = std::strrchr(stat, ')');
+    return after != nullptr && std::strlen(after) > 4 && leadingNumber(after + 4) == static_cast<long>(self);
+}
+
+// Ends every child of this process that still runs; returns how many.
+std::size_t endChildren()
+{
+    const pid_t self = getpid();
+    DIR* processes = opendir("/proc");
+    if (processes == nullptr) {
+        return 0;
+    }
+    std::size_t ended = 0;
+    while (const dirent* entry = readdir(processes)) {
+        const long pid = leadingNumber(entry->d_name);
+        if (pid > 0 && childOf(pid, self) && kill(static_cast<pid_t>(pid), SIGKILL) == 0) {
+            ++ended;
+        }
+    }
+    static_cast<void>(closedir(processes));
+    return ended;
+}
+#endif
+
 // Every process left of a run has come to this one, whatever session it made: each child
 // still here is ended and reaped, until none is left.
 void endLeftovers()
 {
 #ifdef __linux__
-    const pid_t self = getpid();
     for (;;) {
         const pid_t reaped = waitpid(-1, nullptr, WNOHANG);
         if (reaped > 0 || (reaped < 0 && errno == EINTR)) {
             continue;
         }
-        if (reaped < 0) {
-            return;
-        }
-        DIR* processes = opendir("/proc");
-        if (processes == nullptr) {
-            return;
-        }
-        std::size_t ended = 0;
-        while (const dirent* entry = readdir(processes)) {
-            char path[64];
-            char stat[512];
-            const long pid = leadingNumber(entry->d_name);
-            if (pid <= 0 || std::snprintf(path, sizeof path, "/proc/%ld/stat", pid) <= 0) {
-                continue;
-            }
-            const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
-            if (descriptor < 0) {
-                continue;
-            }
-            const ssize_t got = read(descriptor, stat, sizeof stat - 1);
-            static_cast<void>(close(descriptor));
-            if (got <= 0) {
-                continue;
-            }
-            stat[got] = '\0';
-            // "pid (name) state ppid ...": the name may hold anything, but not after its ')'.
-            const char* after = std::strrchr(stat, ')');
-            if (after != nullptr && std::strlen(after) > 4
-                && leadingNumber(after + 4) == static_cast<long>(self)
-                && kill(static_cast<pid_t>(pid), SIGKILL) == 0) {
-                ++ended;
-            }
-        }
-        static_cast<void>(closedir(processes));
-        if (ended == 0) {
+        if (reaped < 0 || endChildren() == 0) {
             return;
         }
         // One at least ends now: reaped, and the rest looked for again.
         while (waitpid(-1, nullptr, 0) < 0 && errno == EINTR) {}
     }
 #endif
+}
+
+// In the child, before it becomes the program: on Linux it ends with the check, however
+// that ends, and runs on one processor, so that all it starts shares that processor's
+// time: a sandbox that counts the time of every process together counts no more than has
+// passed. Returns false where the check has ended already.
+bool confine(pid_t parent)
+{
+#ifdef __linux__
+    if (prctl(PR_SET_PDEATHSIG, static_cast<unsigned long>(SIGKILL), 0L, 0L, 0L) != 0 || getppid() != parent) {
+        return false;
+    }
+    const int processor = sched_getcpu();
+    if (processor >= 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(static_cast<std::size_t>(processor), &one);
+        static_cast<void>(sched_setaffinity(0, sizeof one, &one));
+    }
+#else
+    static_cast<void>(parent);
+#endif
+    return true;
 }
 
 long long nowMs()
@@ -349,23 +381,9 @@ pid_t start(char* const* argv, const int streams[3], int& error)
     const pid_t pid = fork();
     if (pid == 0) {
         static_cast<void>(setpgid(0, 0));
-#ifdef __linux__
-        // Ended with the check, whatever ends it.
-        if (prctl(PR_SET_PDEATHSIG, static_cast<unsigned long>(SIGKILL), 0L, 0L, 0L) != 0 || getppid() != parent) {
+        if (!confine(parent)) {
             _exit(127);
         }
-        // On one processor, so that all it starts shares that processor's time: a sandbox
-        // that counts the time of every process together counts no more than has passed.
-        const int processor = sched_getcpu();
-        if (processor >= 0) {
-            cpu_set_t one;
-            CPU_ZERO(&one);
-            CPU_SET(static_cast<std::size_t>(processor), &one);
-            static_cast<void>(sched_setaffinity(0, sizeof one, &one));
-        }
-#else
-        static_cast<void>(parent);
-#endif
         for (int target = 0; target < 3; ++target) {
             static_cast<void>(dup2(streams[target], target));
         }

@@ -70,6 +70,8 @@ Unit unitAt(const char* data, std::size_t size)
 using report::append;
 using report::Text;
 
+// printf's own way, so that the compiler checks each format against its values.
+// NOLINTNEXTLINE(cert-dcl50-cpp): a parameter pack would lose that check
 [[gnu::format(printf, 2, 3)]] void format(Text& text, const char* pattern, ...)
 {
     char line[160];
