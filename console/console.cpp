@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <initializer_list>
 
 #ifdef _WIN32
 #include <cstdlib>
@@ -68,8 +69,15 @@ int digitValue(int byte, int base)
 void report(const char* program, const char* what, int error)
 {
     static char message[160];
-    // A message cut short is still worth writing.
-    static_cast<void>(std::snprintf(message, sizeof message, "%s: %s", program, what));
+    // A message cut short is still worth writing; joined here rather than by snprintf, so
+    // that a program that prints nothing else formatted holds no printf.
+    std::size_t length = 0;
+    for (const char* part : {program, ": ", what}) {
+        for (; *part != '\0' && length + 1 < sizeof message; ++part) {
+            message[length++] = *part;
+        }
+    }
+    message[length] = '\0';
     errno = error;
     std::perror(message);
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <limits>
 
 #include "cases.h"
@@ -45,43 +46,56 @@ struct Options {
     char** command = nullptr;
 };
 
+// Writes the parts one after another: no printf is built into the check, which stays small.
+void tell(std::FILE* stream, std::initializer_list<const char*> parts)
+{
+    for (const char* part : parts) {
+        static_cast<void>(std::fputs(part, stream));
+    }
+}
+
 void usage()
 {
-    static_cast<void>(
-        std::printf("Aufruf: %s [OPTION]... PROGRAMM BEFEHL [ARGUMENT]...\n"
-                    "Prüft eine eigene Lösung eines der Übungsprogramme: führt BEFEHL für jeden Fall mit\n"
-                    "dessen Eingabe aus und vergleicht seine Ausgabe Byte für Byte und seinen Exit-Status\n"
-                    "mit denen des Übungsprogramms PROGRAMM, eines von:\n"
-                    "countdown-ask, countdown-fixed, countdown-dayofyear, product-sheet, task-functions.\n"
-                    "\n"
-                    "  --alle         alle abweichenden Fälle zeigen, nicht nur die ersten %lu\n"
-                    "  --zeigen N     die ersten N abweichenden Fälle zeigen (0 bis 10000)\n"
-                    "  --seed N       die Zufallsfälle aus dem Startwert N (0 bis 4294967295)\n"
-                    "  --zufall N     N Zufallsfälle statt 20 (0 bis 10000)\n"
-                    "  --timeout S    S Sekunden Zeit je Fall statt 2 (bis 600, auch 0.5)\n"
-                    "  --gesamtzeit S höchstens S Sekunden für alle Fälle zusammen (bis 600)\n"
-                    "  --junit DATEI  die Fälle auch als JUnit-XML in DATEI schreiben\n"
-                    "  --aufrufe BEFEHL  bei task-functions auch die sechs Funktionen prüfen, die\n"
-                    "                 BEFEHL aufruft: task-functions-calls.c, mit der Lösung übersetzt\n"
-                    "  --help         diese Hilfe zeigen und beenden\n"
-                    "  --version      die Version zeigen und beenden\n"
-                    "\n"
-                    "Exit-Status: 0, wenn alle Fälle wie erwartet sind; 1, wenn einer abweicht; 2, wenn\n"
-                    "nicht geprüft werden kann.\n"
-                    "Beispiel: %s countdown-ask ./a.out\n",
-            PROGRAM_NAME, static_cast<unsigned long>(shownByDefault), PROGRAM_NAME));
+    report::Text shown;
+    report::number(shown, shownByDefault);
+    report::append(shown, "", 1);
+    tell(stdout,
+        {"Aufruf: " PROGRAM_NAME " [OPTION]... PROGRAMM BEFEHL [ARGUMENT]...\n"
+         "Prüft eine eigene Lösung eines der Übungsprogramme: führt BEFEHL für jeden Fall mit\n"
+         "dessen Eingabe aus und vergleicht seine Ausgabe Byte für Byte und seinen Exit-Status\n"
+         "mit denen des Übungsprogramms PROGRAMM, eines von:\n"
+         "countdown-ask, countdown-fixed, countdown-dayofyear, product-sheet, task-functions.\n"
+         "\n"
+         "  --alle         alle abweichenden Fälle zeigen, nicht nur die ersten ",
+            shown.data,
+            "\n"
+            "  --zeigen N     die ersten N abweichenden Fälle zeigen (0 bis 10000)\n"
+            "  --seed N       die Zufallsfälle aus dem Startwert N (0 bis 4294967295)\n"
+            "  --zufall N     N Zufallsfälle statt 20 (0 bis 10000)\n"
+            "  --timeout S    S Sekunden Zeit je Fall statt 2 (bis 600, auch 0.5)\n"
+            "  --gesamtzeit S höchstens S Sekunden für alle Fälle zusammen (bis 600)\n"
+            "  --junit DATEI  die Fälle auch als JUnit-XML in DATEI schreiben\n"
+            "  --aufrufe BEFEHL  bei task-functions auch die sechs Funktionen prüfen, die\n"
+            "                 BEFEHL aufruft: task-functions-calls.c, mit der Lösung übersetzt\n"
+            "  --help         diese Hilfe zeigen und beenden\n"
+            "  --version      die Version zeigen und beenden\n"
+            "\n"
+            "Exit-Status: 0, wenn alle Fälle wie erwartet sind; 1, wenn einer abweicht; 2, wenn\n"
+            "nicht geprüft werden kann.\n"
+            "Beispiel: " PROGRAM_NAME " countdown-ask ./a.out\n"});
+    report::release(shown);
 }
 
 void version()
 {
-    static_cast<void>(std::printf(
-        "%s (uebungsprogramme) %s\nCopyright (c) %s\nLizenz: MIT.\n", PROGRAM_NAME, PROGRAM_VERSION, COPYRIGHT_NOTICE));
+    tell(stdout,
+        {PROGRAM_NAME " (uebungsprogramme) " PROGRAM_VERSION "\nCopyright (c) " COPYRIGHT_NOTICE "\nLizenz: MIT.\n"});
 }
 
 // Trouble that stops the check, told on standard error and in the JUnit report.
 int trouble(const char* message, const char* detail = "")
 {
-    static_cast<void>(std::fprintf(stderr, "%s: %s%s\n", PROGRAM_NAME, message, detail));
+    tell(stderr, {PROGRAM_NAME ": ", message, detail, "\n"});
     junit::error(message, detail);
     return 2;
 }
@@ -89,10 +103,21 @@ int trouble(const char* message, const char* detail = "")
 // A command that could not be started stops the check.
 int cannotStart(const char* command, unsigned long code)
 {
-    static char message[4200];
-    static_cast<void>(
-        std::snprintf(message, sizeof message, "%s kann nicht gestartet werden: %s", command, process::reason(code)));
-    return trouble(message);
+    report::Text message;
+    for (const char* part : {command, " kann nicht gestartet werden: ", process::reason(code)}) {
+        report::append(message, part);
+    }
+    report::append(message, "", 1);
+    const int status = trouble(message.data != nullptr ? message.data : command);
+    report::release(message);
+    return status;
+}
+
+// The JUnit report cannot be written; returns the exit status.
+int unwritable(const char* path, int reason)
+{
+    tell(stderr, {PROGRAM_NAME ": ", path, " kann nicht geschrieben werden: ", std::strerror(reason), "\n"});
+    return 2;
 }
 
 // A whole decimal number up to `most`, nothing else.
@@ -177,8 +202,7 @@ int valued(const char* option, char* value, Options& options)
         }
         options.calls = value;
     } else {
-        static_cast<void>(std::fprintf(
-            stderr, "%s: unbekannte Option %s\nMehr mit: %s --help\n", PROGRAM_NAME, option, PROGRAM_NAME));
+        tell(stderr, {PROGRAM_NAME ": unbekannte Option ", option, "\nMehr mit: " PROGRAM_NAME " --help\n"});
         return 2;
     }
     return -1;
@@ -262,8 +286,11 @@ Case* collect(Options& options, const cases::Program& program, std::size_t& tota
         } else if (index < program.count + random) {
             one.size = cases::randomInput(program, state, one.ownInput);
             one.input = one.ownInput;
-            static_cast<void>(std::snprintf(one.ownName, sizeof one.ownName, "Zufallsfall %lu",
-                static_cast<unsigned long>(index - program.count + 1)));
+            report::Text name;
+            report::append(name, "Zufallsfall ");
+            report::number(name, index - program.count + 1);
+            std::memcpy(one.ownName, name.data, name.size < sizeof one.ownName ? name.size : sizeof one.ownName - 1);
+            report::release(name);
             one.name = one.ownName;
         } else {
             const cases::Case& call = cases::calls.cases[index - program.count - random];
@@ -429,17 +456,14 @@ int main(int argc, char** argv)
     int status = parse(argc, argv, options);
     // Open before anything runs, and before anything could go wrong that it should tell.
     if (status < 0 && options.junit != nullptr && !junit::open(options.junit, options.program)) {
-        const int reason = errno;
-        static_cast<void>(std::fprintf(
-            stderr, "%s: %s kann nicht geschrieben werden: %s\n", PROGRAM_NAME, options.junit, std::strerror(reason)));
-        status = 2;
+        status = unwritable(options.junit, errno);
     }
     const cases::Program* program = status < 0 ? cases::find(options.program) : nullptr;
     if (status < 0 && program == nullptr) {
         status = trouble("unbekanntes PROGRAMM ", options.program);
-        static_cast<void>(std::fprintf(stderr,
-            "%s: eines von countdown-ask, countdown-fixed, countdown-dayofyear, product-sheet, task-functions\n",
-            PROGRAM_NAME));
+        tell(stderr,
+            {PROGRAM_NAME ": eines von countdown-ask, countdown-fixed, countdown-dayofyear, product-sheet, "
+                          "task-functions\n"});
     }
     if (program != nullptr && options.calls != nullptr && std::strcmp(program->name, "task-functions") != 0) {
         status = trouble("--aufrufe gilt nur für task-functions, deren Funktionen es aufruft");
@@ -448,8 +472,8 @@ int main(int argc, char** argv)
     static char referencePath[4096];
     const char* beside = program != nullptr ? process::besideSelf(program->name) : nullptr;
     if (beside != nullptr) {
-        // besideSelf's buffer is used again for the calls.
-        static_cast<void>(std::snprintf(referencePath, sizeof referencePath, "%s", beside));
+        // besideSelf's buffer is used again for the calls; it is no longer than this one.
+        std::memcpy(referencePath, beside, std::strlen(beside) + 1);
     }
     const char* callsBeside
         = program != nullptr && options.calls != nullptr ? process::besideSelf(cases::calls.name) : nullptr;
@@ -463,10 +487,7 @@ int main(int argc, char** argv)
         status = checkAll(options, *program, reference, calls);
     }
     if (!junit::write()) {
-        const int reason = errno;
-        static_cast<void>(std::fprintf(
-            stderr, "%s: %s kann nicht geschrieben werden: %s\n", PROGRAM_NAME, options.junit, std::strerror(reason)));
-        status = 2;
+        status = unwritable(options.junit, errno);
     }
     // A report lost on the way out is trouble too.
     return console::finish(PROGRAM_NAME) != 0 ? 2 : status;

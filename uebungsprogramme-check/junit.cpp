@@ -83,14 +83,23 @@ bool put(const char* text)
     return put(text, std::strlen(text));
 }
 
-bool counts(const char* element, const char* program)
+bool counts(const char* element, const char* name)
 {
-    char line[200];
-    const int length = std::snprintf(line, sizeof line,
-        "<%s name=\"%s\" tests=\"%lu\" failures=\"%lu\" errors=\"%lu\" skipped=\"%lu\">\n", element, program,
-        static_cast<unsigned long>(tests), static_cast<unsigned long>(failures), static_cast<unsigned long>(errors),
-        static_cast<unsigned long>(skips));
-    return length > 0 && static_cast<std::size_t>(length) < sizeof line && put(line);
+    report::Text line;
+    report::append(line, "<");
+    report::append(line, element);
+    report::append(line, " name=\"");
+    report::append(line, name);
+    const char* labels[] = {"\" tests=\"", "\" failures=\"", "\" errors=\"", "\" skipped=\""};
+    const std::size_t values[] = {tests, failures, errors, skips};
+    for (std::size_t index = 0; index < 4; ++index) {
+        report::append(line, labels[index]);
+        report::number(line, values[index]);
+    }
+    report::append(line, "\">\n");
+    const bool written = line.data != nullptr && put(line.data, line.size);
+    report::release(line);
+    return written;
 }
 
 } // namespace

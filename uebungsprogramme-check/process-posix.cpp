@@ -150,11 +150,18 @@ void prepare()
 // Whether the process `pid` is a child of `self`, as its /proc/PID/stat says.
 bool childOf(long pid, pid_t self)
 {
-    char path[64];
+    char path[64] = "/proc/";
     char stat[512];
-    if (std::snprintf(path, sizeof path, "/proc/%ld/stat", pid) <= 0) {
-        return false;
+    std::size_t length = 6;
+    char digits[24];
+    std::size_t count = 0;
+    for (unsigned long rest = static_cast<unsigned long>(pid); rest != 0 || count == 0; rest /= 10) {
+        digits[count++] = static_cast<char>('0' + rest % 10);
     }
+    while (count > 0) {
+        path[length++] = digits[--count];
+    }
+    std::memcpy(path + length, "/stat", 6);
     const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         return false;

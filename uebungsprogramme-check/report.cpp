@@ -7,7 +7,6 @@
 // escapes. Nothing raw but printable characters reaches the terminal.
 #include "report.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,21 +69,6 @@ Unit unitAt(const char* data, std::size_t size)
 using report::append;
 using report::Text;
 
-// printf's own way, so that the compiler checks each format against its values.
-// NOLINTNEXTLINE(cert-dcl50-cpp): a parameter pack would lose that check
-[[gnu::format(printf, 2, 3)]] void format(Text& text, const char* pattern, ...)
-{
-    char line[160];
-    std::va_list values;
-    va_start(values, pattern);
-    const int length = std::vsnprintf(line, sizeof line, pattern, values);
-    va_end(values);
-    if (length > 0) {
-        append(text, line,
-            static_cast<std::size_t>(length) < sizeof line ? static_cast<std::size_t>(length) : sizeof line - 1);
-    }
-}
-
 // Writes one unit as shown and returns its width on screen.
 std::size_t show(Text& text, const char* data, Unit unit)
 {
@@ -112,7 +96,8 @@ std::size_t show(Text& text, const char* data, Unit unit)
     }
     std::size_t width = 0;
     for (std::size_t index = 0; index < unit.length; ++index) {
-        format(text, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(data[index])));
+        append(text, "\\x");
+        report::number(text, static_cast<unsigned char>(data[index]), 2, 16);
         width += 4;
     }
     return width;
@@ -228,8 +213,11 @@ void firstDifference(Text& text, const process::Output& expected, const process:
     }
     append(text, "  ");
     text.messageStart = text.size;
-    format(text, "Zeile %lu, Spalte %lu: erwartet ", static_cast<unsigned long>(line),
-        static_cast<unsigned long>(column + 1));
+    append(text, "Zeile ");
+    report::number(text, line);
+    append(text, ", Spalte ");
+    report::number(text, column + 1);
+    append(text, ": erwartet ");
     describe(text, expected, position);
     append(text, ", erhalten ");
     describe(text, got, position);
@@ -240,20 +228,24 @@ void firstDifference(Text& text, const process::Output& expected, const process:
     std::size_t caret = 0;
     showLine(text, "  erwartet: ", expected, start, skip, column, caret);
     showLine(text, "  erhalten: ", got, start, skip, column, caret);
-    format(text, "%*s^\n", static_cast<int>(caret), "");
+    for (std::size_t space = 0; space < caret; ++space) {
+        append(text, " ");
+    }
+    append(text, "^\n");
 }
 
 // Seconds as a German reader writes them: 2, 0,5.
 void seconds(Text& text, unsigned milliseconds)
 {
-    format(text, "%u", milliseconds / 1000);
+    report::number(text, milliseconds / 1000);
     unsigned fraction = milliseconds % 1000;
     if (fraction != 0) {
-        int decimals = 3;
+        unsigned decimals = 3;
         for (; fraction % 10 == 0; fraction /= 10) {
             --decimals;
         }
-        format(text, ",%0*u", decimals, fraction);
+        append(text, ",");
+        report::number(text, fraction, decimals);
     }
 }
 
@@ -266,16 +258,22 @@ void ending(Text& text, const process::Result& got, unsigned timeoutMs, std::siz
     const std::size_t start = text.size;
     switch (got.end) {
     case process::End::exited:
-        format(text, "Exit-Status %lu, erwartet 0.", got.code);
+        append(text, "Exit-Status ");
+        report::number(text, got.code);
+        append(text, ", erwartet 0.");
         break;
     case process::End::crashed:
         if (process::crashesAreExceptions) {
-            format(text, "Abgestürzt: Ausnahme 0x%08lX.", got.code);
+            append(text, "Abgestürzt: Ausnahme 0x");
+            report::number(text, got.code, 8, 16);
         } else if (process::signalName(got.code) != nullptr) {
-            format(text, "Abgestürzt: Signal %s.", process::signalName(got.code));
+            append(text, "Abgestürzt: Signal ");
+            append(text, process::signalName(got.code));
         } else {
-            format(text, "Abgestürzt: Signal %lu.", got.code);
+            append(text, "Abgestürzt: Signal ");
+            report::number(text, got.code);
         }
+        append(text, ".");
         break;
     case process::End::timedOut:
         append(text, "Nach ");
@@ -283,7 +281,9 @@ void ending(Text& text, const process::Result& got, unsigned timeoutMs, std::siz
         append(text, " s nicht beendet; beendet samt allem, was es gestartet hat.");
         break;
     case process::End::cutOff:
-        format(text, "Mehr als %lu Bytes Ausgabe; abgeschnitten und beendet.", static_cast<unsigned long>(outLimit));
+        append(text, "Mehr als ");
+        report::number(text, outLimit);
+        append(text, " Bytes Ausgabe; abgeschnitten und beendet.");
         break;
     case process::End::notStarted:
         break;
@@ -294,13 +294,6 @@ void ending(Text& text, const process::Result& got, unsigned timeoutMs, std::siz
         text.messageEnd = text.size;
     }
     append(text, "\n");
-}
-
-void print(const Text& text)
-{
-    if (text.size > 0) {
-        static_cast<void>(std::fwrite(text.data, 1, text.size, stdout));
-    }
 }
 
 } // namespace
@@ -352,7 +345,11 @@ bool report::matches(const process::Result& expected, const process::Result& got
 void report::differing(Text& text, std::size_t number, const char* name, const char* input, std::size_t inputSize,
     const process::Result& expected, const process::Result& got, unsigned timeoutMs, std::size_t outLimit)
 {
-    format(text, "Fall %lu: %s\n  Eingabe:  ", static_cast<unsigned long>(number), name);
+    append(text, "Fall ");
+    report::number(text, number);
+    append(text, ": ");
+    append(text, name);
+    append(text, "\n  Eingabe:  ");
     if (inputSize == 0) {
         append(text, "keine");
     } else {
@@ -372,32 +369,64 @@ void report::differing(Text& text, std::size_t number, const char* name, const c
     }
 }
 
+void report::number(Text& text, unsigned long value, unsigned width, unsigned base)
+{
+    char digits[64];
+    std::size_t count = 0;
+    do {
+        digits[count++] = "0123456789ABCDEF"[value % base];
+        value /= base;
+    } while (value != 0 || count < width);
+    while (count > 0) {
+        append(text, &digits[--count], 1);
+    }
+}
+
+void report::print(const Text& text, std::FILE* stream)
+{
+    if (text.size > 0) {
+        static_cast<void>(std::fwrite(text.data, 1, text.size, stream));
+    }
+}
+
 void report::seed(unsigned long seed, bool given)
 {
+    Text text;
+    append(text, "Zufallsfälle aus dem Startwert ");
+    number(text, seed);
     if (given) {
-        static_cast<void>(std::printf("Zufallsfälle aus dem Startwert %lu.\n", seed));
+        append(text, ".\n");
     } else {
-        static_cast<void>(std::printf("Zufallsfälle aus dem Startwert %lu; --seed %lu gibt dieselben.\n", seed, seed));
+        append(text, "; --seed ");
+        number(text, seed);
+        append(text, " gibt dieselben.\n");
     }
+    print(text);
+    release(text);
 }
 
 void report::notShown(std::size_t count, bool asked)
 {
+    Text text;
     if (count == 1) {
-        static_cast<void>(std::fputs(
-            asked ? "Ein weiterer Fall weicht ab.\n" : "Ein weiterer Fall weicht ab; --alle zeigt ihn.\n", stdout));
+        append(text, asked ? "Ein weiterer Fall weicht ab.\n" : "Ein weiterer Fall weicht ab; --alle zeigt ihn.\n");
     } else if (count > 1) {
-        static_cast<void>(
-            std::printf(asked ? "Weitere %lu Fälle weichen ab.\n" : "Weitere %lu Fälle weichen ab; --alle zeigt sie.\n",
-                static_cast<unsigned long>(count)));
+        append(text, "Weitere ");
+        number(text, count);
+        append(text, asked ? " Fälle weichen ab.\n" : " Fälle weichen ab; --alle zeigt sie.\n");
     }
+    print(text);
+    release(text);
 }
 
 void report::stopped(std::size_t unchecked)
 {
-    static_cast<void>(std::printf("Drei Fälle endeten nicht, die übrigen würden wohl ebenso warten: "
-                                  "die Prüfung endet hier, %lu Fälle ungeprüft.\n",
-        static_cast<unsigned long>(unchecked)));
+    Text text;
+    append(text, "Drei Fälle endeten nicht, die übrigen würden wohl ebenso warten: die Prüfung endet hier, ");
+    number(text, unchecked);
+    append(text, " Fälle ungeprüft.\n");
+    print(text);
+    release(text);
 }
 
 void report::outOfTime(unsigned totalMs, std::size_t unchecked)
@@ -405,13 +434,22 @@ void report::outOfTime(unsigned totalMs, std::size_t unchecked)
     Text text;
     append(text, "Nach ");
     seconds(text, totalMs);
-    format(text, " s Prüfzeit endet die Prüfung hier, %lu Fälle ungeprüft.\n", static_cast<unsigned long>(unchecked));
+    append(text, " s Prüfzeit endet die Prüfung hier, ");
+    number(text, unchecked);
+    append(text, " Fälle ungeprüft.\n");
     print(text);
     release(text);
 }
 
 void report::summary(const char* program, std::size_t matched, std::size_t total)
 {
-    static_cast<void>(std::printf("%s: %lu von %lu Fällen wie erwartet.\n", program,
-        static_cast<unsigned long>(matched), static_cast<unsigned long>(total)));
+    Text text;
+    append(text, program);
+    append(text, ": ");
+    number(text, matched);
+    append(text, " von ");
+    number(text, total);
+    append(text, " Fällen wie erwartet.\n");
+    print(text);
+    release(text);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 #include "process.h"
 
@@ -25,6 +26,13 @@ struct Text {
 void append(Text& text, const char* data, std::size_t size);
 void append(Text& text, const char* data);
 void release(Text& text);
+
+// Appends `value` in `base` (10 or 16, upper case), with zeros before it up to `width`
+// digits; written here, as no printf is built into the check.
+void number(Text& text, unsigned long value, unsigned width = 1, unsigned base = 10);
+
+// Writes text to a stream.
+void print(const Text& text, std::FILE* stream = stdout);
 
 // Appends bytes as the report shows them, each that is not printable an escape.
 void shown(Text& text, const char* data, std::size_t size);
