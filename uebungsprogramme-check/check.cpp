@@ -59,43 +59,46 @@ void usage()
     report::Text shown;
     report::number(shown, shownByDefault);
     report::append(shown, "", 1);
-    tell(stdout,
-        {"Aufruf: " PROGRAM_NAME " [OPTION]... PROGRAMM BEFEHL [ARGUMENT]...\n"
-         "Prüft eine eigene Lösung eines der Übungsprogramme: führt BEFEHL für jeden Fall mit\n"
-         "dessen Eingabe aus und vergleicht seine Ausgabe Byte für Byte und seinen Exit-Status\n"
-         "mit denen des Übungsprogramms PROGRAMM, eines von:\n"
-         "countdown-ask, countdown-fixed, countdown-dayofyear, product-sheet, task-functions.\n"
-         "\n"
-         "  --alle         alle abweichenden Fälle zeigen, nicht nur die ersten ",
-            shown.data,
-            "\n"
-            "  --zeigen N     die ersten N abweichenden Fälle zeigen (0 bis 10000)\n"
-            "  --seed N       die Zufallsfälle aus dem Startwert N (0 bis 4294967295)\n"
-            "  --zufall N     N Zufallsfälle statt 20 (0 bis 10000)\n"
-            "  --timeout S    S Sekunden Zeit je Fall statt 2 (bis 600, auch 0.5)\n"
-            "  --gesamtzeit S höchstens S Sekunden für alle Fälle zusammen (bis 600)\n"
-            "  --junit DATEI  die Fälle auch als JUnit-XML in DATEI schreiben\n"
-            "  --aufrufe BEFEHL  bei task-functions auch die sechs Funktionen prüfen, die\n"
-            "                 BEFEHL aufruft: task-functions-calls.c, mit der Lösung übersetzt\n"
-            "  --help         diese Hilfe zeigen und beenden\n"
-            "  --version      die Version zeigen und beenden\n"
-            "\n"
-            "Exit-Status: 0, wenn alle Fälle wie erwartet sind; 1, wenn einer abweicht; 2, wenn\n"
-            "nicht geprüft werden kann.\n"
-            "Beispiel: " PROGRAM_NAME " countdown-ask ./a.out\n"});
+    static_cast<void>(
+        std::fputs("Aufruf: " PROGRAM_NAME " [OPTION]... PROGRAMM BEFEHL [ARGUMENT]...\n"
+                   "Prüft eine eigene Lösung eines der Übungsprogramme: führt BEFEHL für jeden Fall mit\n"
+                   "dessen Eingabe aus und vergleicht seine Ausgabe Byte für Byte und seinen Exit-Status\n"
+                   "mit denen des Übungsprogramms PROGRAMM, eines von:\n"
+                   "countdown-ask, countdown-fixed, countdown-dayofyear, product-sheet, task-functions.\n"
+                   "\n"
+                   "  --alle         alle abweichenden Fälle zeigen, nicht nur die ersten ",
+            stdout));
+    static_cast<void>(std::fputs(shown.data, stdout));
+    static_cast<void>(std::fputs("\n"
+                                 "  --zeigen N     die ersten N abweichenden Fälle zeigen (0 bis 10000)\n"
+                                 "  --seed N       die Zufallsfälle aus dem Startwert N (0 bis 4294967295)\n"
+                                 "  --zufall N     N Zufallsfälle statt 20 (0 bis 10000)\n"
+                                 "  --timeout S    S Sekunden Zeit je Fall statt 2 (bis 600, auch 0.5)\n"
+                                 "  --gesamtzeit S höchstens S Sekunden für alle Fälle zusammen (bis 600)\n"
+                                 "  --junit DATEI  die Fälle auch als JUnit-XML in DATEI schreiben\n"
+                                 "  --aufrufe BEFEHL  bei task-functions auch die sechs Funktionen prüfen, die\n"
+                                 "                 BEFEHL aufruft: task-functions-calls.c, mit der Lösung übersetzt\n"
+                                 "  --help         diese Hilfe zeigen und beenden\n"
+                                 "  --version      die Version zeigen und beenden\n"
+                                 "\n"
+                                 "Exit-Status: 0, wenn alle Fälle wie erwartet sind; 1, wenn einer abweicht; 2, wenn\n"
+                                 "nicht geprüft werden kann.\n"
+                                 "Beispiel: " PROGRAM_NAME " countdown-ask ./a.out\n",
+        stdout));
     report::release(shown);
 }
 
 void version()
 {
-    tell(stdout,
-        {PROGRAM_NAME " (uebungsprogramme) " PROGRAM_VERSION "\nCopyright (c) " COPYRIGHT_NOTICE "\nLizenz: MIT.\n"});
+    static_cast<void>(std::fputs(PROGRAM_NAME " (uebungsprogramme) " PROGRAM_VERSION "\nCopyright (c) " COPYRIGHT_NOTICE
+                                              "\nLizenz: MIT.\n",
+        stdout));
 }
 
 // Trouble that stops the check, told on standard error and in the JUnit report.
 int trouble(const char* message, const char* detail = "")
 {
-    tell(stderr, {PROGRAM_NAME ": ", message, detail, "\n"});
+    tell(stderr, {PROGRAM_NAME, ": ", message, detail, "\n"});
     junit::error(message, detail);
     return 2;
 }
@@ -116,7 +119,7 @@ int cannotStart(const char* command, unsigned long code)
 // The JUnit report cannot be written; returns the exit status.
 int unwritable(const char* path, int reason)
 {
-    tell(stderr, {PROGRAM_NAME ": ", path, " kann nicht geschrieben werden: ", std::strerror(reason), "\n"});
+    tell(stderr, {PROGRAM_NAME, ": ", path, " kann nicht geschrieben werden: ", std::strerror(reason), "\n"});
     return 2;
 }
 
@@ -202,7 +205,7 @@ int valued(const char* option, char* value, Options& options)
         }
         options.calls = value;
     } else {
-        tell(stderr, {PROGRAM_NAME ": unbekannte Option ", option, "\nMehr mit: " PROGRAM_NAME " --help\n"});
+        tell(stderr, {PROGRAM_NAME, ": unbekannte Option ", option, "\nMehr mit: ", PROGRAM_NAME, " --help\n"});
         return 2;
     }
     return -1;
