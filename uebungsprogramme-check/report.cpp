@@ -369,7 +369,7 @@ void report::differing(Text& text, std::size_t number, const char* name, const c
     }
 }
 
-void report::number(Text& text, unsigned long value, unsigned width, unsigned base)
+void report::number(Text& text, unsigned long long value, unsigned width, unsigned base)
 {
     char digits[64];
     std::size_t count = 0;

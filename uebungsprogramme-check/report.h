@@ -29,7 +29,7 @@ void release(Text& text);
 
 // Appends `value` in `base` (10 or 16, upper case), with zeros before it up to `width`
 // digits; written here, as no printf is built into the check.
-void number(Text& text, unsigned long value, unsigned width = 1, unsigned base = 10);
+void number(Text& text, unsigned long long value, unsigned width = 1, unsigned base = 10);
 
 // Writes text to a stream.
 void print(const Text& text, std::FILE* stream = stdout);
