@@ -5,7 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <initializer_list>
+#include <cstring>
 
 #ifdef _WIN32
 #include <cstdlib>
@@ -65,19 +65,16 @@ int digitValue(int byte, int base)
 // perror rather than fprintf to stderr: a program that names stderr pays for one more
 // symbol lookup at every start, and these programs are meant to start like plain C. For
 // the same reason the message is not on the stack, where a hardened build would guard it
-// with a stack protector whose symbol the loader must find at every start too.
+// with a stack protector whose symbol the loader must find at every start too. Joined by
+// strncat, not snprintf: a static program that formats nothing else then holds no printf.
 void report(const char* program, const char* what, int error)
 {
     static char message[160];
-    // A message cut short is still worth writing; joined here rather than by snprintf, so
-    // that a program that prints nothing else formatted holds no printf.
-    std::size_t length = 0;
-    for (const char* part : {program, ": ", what}) {
-        for (; *part != '\0' && length + 1 < sizeof message; ++part) {
-            message[length++] = *part;
-        }
-    }
-    message[length] = '\0';
+    // A message cut short is still worth writing.
+    message[0] = '\0';
+    std::strncat(message, program, sizeof message - 1);
+    std::strncat(message, ": ", sizeof message - 1 - std::strlen(message));
+    std::strncat(message, what, sizeof message - 1 - std::strlen(message));
     errno = error;
     std::perror(message);
 }
